@@ -1,0 +1,37 @@
+#include "SurfaceView.h"
+
+#include "TCanvas.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+SurfaceView::SurfaceView(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SurfaceView::SetCanvas(TCanvas *newCanvas)
+{
+    if (canvas)
+        disconnect(canvas, nullptr, this, nullptr);
+    canvas = newCanvas;
+    if (canvas)
+        connect(canvas, &TCanvas::changed, this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
+    update();
+}
+
+void SurfaceView::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    if (!canvas) {
+        painter.fillRect(event->rect(), palette().window());
+        return;
+    }
+    if (!canvas->TryLock()) {
+        update(event->rect());
+        return;
+    }
+    painter.drawImage(event->rect(), canvas->Image(), event->rect());
+    canvas->Unlock();
+}

@@ -1,0 +1,38 @@
+# Shared by run.sh, test.sh and bench/run.sh: the Debian packages the project
+# needs, installed only when missing, and the CMake build.
+
+ZM_PACKAGES=(
+    cmake ninja-build g++ clang libclang-rt-14-dev
+    qt6-base-dev qt6-translations-l10n fonts-liberation2
+    libbenchmark-dev libgtest-dev
+    xvfb xauth xdotool imagemagick
+    desktop-file-utils appstream
+)
+
+zm_install_packages() {
+    local missing=()
+    local package
+    for package in "${ZM_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing missing packages: ${missing[*]}"
+    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=300 update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=300 \
+        install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# zm_build <build dir> [cmake options...]: configures once, then builds.
+zm_build() {
+    local dir=$1
+    shift
+    if [ ! -f "$dir/build.ninja" ]; then
+        cmake -S . -B "$dir" -G Ninja "$@"
+    fi
+    cmake --build "$dir" --parallel "$(nproc)"
+}

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the whole test suite headless:
+# once as it is, once under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and the thread tests once more under ThreadSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/common.sh
+
+zm_install_packages
+export QT_QPA_PLATFORM=offscreen
+
+echo "== Build and tests"
+zm_build build -DCMAKE_BUILD_TYPE=Debug -DZM_WARNINGS_AS_ERRORS=ON
+ctest --test-dir build --output-on-failure
+
+echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
+zm_build build-asan -DCMAKE_BUILD_TYPE=Debug -DZM_WARNINGS_AS_ERRORS=ON \
+    -DZM_SANITIZE=address,undefined -DZM_BUILD_BENCHMARKS=OFF
+ctest --test-dir build-asan --output-on-failure
+
+echo "== ThreadSanitizer"
+zm_build build-tsan -DCMAKE_BUILD_TYPE=Debug -DZM_WARNINGS_AS_ERRORS=ON \
+    -DZM_SANITIZE=thread -DZM_BUILD_BENCHMARKS=OFF
+ctest --test-dir build-tsan --output-on-failure -L engine

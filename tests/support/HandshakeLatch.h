@@ -1,0 +1,43 @@
+#pragma once
+
+#include "HandshakePoint.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+
+// Places a test at an exact moment of the worker's handshake. It counts every
+// point the worker reaches; at the chosen occurrence of the chosen point it
+// tells the waiting test and, if asked to hold, keeps the worker there until
+// released. Hold only at points the worker reaches on its own thread, and
+// release before closing the worker, which joins it.
+class HandshakeLatch
+{
+public:
+    // occurrence counts from 1.
+    HandshakeLatch(HandshakePoint point, int occurrence, bool hold);
+    ~HandshakeLatch();
+
+    HandshakeProbe Probe();
+
+    // Blocks the calling thread (without running its event loop) until the
+    // chosen moment has been reached; false after `timeout`.
+    bool WaitUntilReached(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    // The same from the UI thread, serving the worker's hand-overs meanwhile.
+    bool WaitServingHandOvers(int timeoutMs = 10000);
+    void Release();
+    int Count(HandshakePoint point) const;
+
+private:
+    void Reached(HandshakePoint point);
+
+    const HandshakePoint target;
+    const int occurrence;
+    const bool hold;
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    std::map<HandshakePoint, int> counts;
+    bool reached = false;
+    bool released = false;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ICallDrawing.h"
+#include "IWalkWindow.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <mutex>
+
+// Stands in for the main window and the settings dialog: records what the
+// worker shows, on the UI thread, and hands out the settings it is given.
+class RecordingWindow : public IWalkWindow
+{
+public:
+    struct Shown
+    {
+        qint32 line = -1;
+        QString text;
+        friend bool operator==(const Shown &, const Shown &) = default;
+    };
+
+    void SelectStep(qint32 line, const QString &text) override;
+    void ArmTimer() override;
+    void StopTimer() override;
+    ValueSet CurrentSettings() override;
+    void ShowRunFinished() override;
+
+    // Every call the worker made, in order.
+    int calls = 0;
+    Shown current;
+    // The step on view at each pause, in order.
+    QList<Shown> atPauses;
+    int timerStops = 0;
+    int runsFinished = 0;
+    ValueSet settings;
+};
+
+// Records the drawing calls from both threads; ignores their content.
+class CountingDrawing : public ICallDrawing
+{
+public:
+    void DoDrawCallPanel(const PanelFrame &panel) override;
+    void DrawValues(const CallState &call) override;
+    void DrawPivot(const CallState &call) override;
+    void DrawMarkers(const CallState &call) override;
+
+    int Count() const;
+    QList<QString> Captions() const;
+
+private:
+    mutable std::mutex mutex;
+    int count = 0;
+    QList<QString> captions;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "CallState.h"
+#include "ICallDrawing.h"
+#include "IWalkPacing.h"
+
+#include <QList>
+#include <QString>
+
+// One thing the walk did, in the order it did it.
+struct WalkEvent
+{
+    enum class Kind { Step, Panel, Pause, PanelFrame, Values, Pivot, Markers };
+    Kind kind = Kind::Step;
+    qint32 line = -1;     // Step
+    QString text;         // Step: explanation; Panel, PanelFrame: caption
+    qint32 grenzeL = 0;   // Panel
+    qint32 grenzeR = 0;   // Panel
+    qint32 y = 0;         // Panel
+    CallState call;       // Values, Pivot, Markers
+};
+
+// What the learner sees at a pause: the step on view and what was drawn
+// since the pause before.
+struct PauseView
+{
+    qint32 line = -1;
+    QString text;
+    QList<WalkEvent> drawn;
+};
+
+// Runs the walk without any thread or window: it records every step,
+// panel, drawing and pause, and never waits.
+class WalkRecorder : public IWalkPacing, public ICallDrawing
+{
+public:
+    // Announces the first call as the worker does and walks the values.
+    void Walk(const TFeld &values, qint32 anzWerte);
+
+    QList<WalkEvent> events;
+
+    QList<PauseView> Pauses() const;
+    qint32 PauseCount() const;
+    QList<WalkEvent> Panels() const;
+    // The steps announced, as (line, text), in order.
+    QList<QPair<qint32, QString>> Steps() const;
+
+    void ShowStep(qint32 line, const QString &text) override;
+    void ShowCallPanel(qint32 X, qint32 Y, qint32 W, qint32 H, qint32 GrenzeL, qint32 GrenzeR,
+                       const QString &caption) override;
+    void Pause() override;
+
+    void DoDrawCallPanel(const PanelFrame &panel) override;
+    void DrawValues(const CallState &call) override;
+    void DrawPivot(const CallState &call) override;
+    void DrawMarkers(const CallState &call) override;
+};
+
+// Values 1..n from a list; the rest of the ten stay 0.
+TFeld MakeValues(std::initializer_list<qint32> values);

@@ -1,0 +1,334 @@
+#include "WalkRecorder.h"
+#include "WalkTexts.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <algorithm>
+#include <limits>
+
+using namespace WalkTexts;
+
+namespace {
+
+// A compact line for each thing the walk does: "L7" a step on listing
+// line 7, "P1,3@0" the panel of the call over 1..3 at Y = 0, "V3,1,2" the
+// call's values drawn, "Pivot" the pivot label, "M2,1" the markers with
+// PosL = 2 and PosR = 1.
+QString Trace(const WalkEvent &event)
+{
+    switch (event.kind) {
+    case WalkEvent::Kind::Step:
+        return QStringLiteral("L%1").arg(event.line);
+    case WalkEvent::Kind::Panel:
+        return QStringLiteral("P%1,%2@%3").arg(event.grenzeL).arg(event.grenzeR).arg(event.y);
+    case WalkEvent::Kind::Values: {
+        QStringList values;
+        for (qint32 i = event.call.GrenzeL; i <= event.call.GrenzeR; ++i)
+            values << QString::number(event.call.F[i]);
+        return QLatin1Char('V') + values.join(QLatin1Char(','));
+    }
+    case WalkEvent::Kind::Pivot:
+        return QStringLiteral("Pivot");
+    case WalkEvent::Kind::Markers:
+        return QStringLiteral("M%1,%2").arg(event.call.PosL).arg(event.call.PosR);
+    default:
+        return QStringLiteral("?");
+    }
+}
+
+// The traces between one pause and the next; the last entry holds what
+// follows the last pause.
+QStringList TracesPerResume(const QList<WalkEvent> &events)
+{
+    QStringList resumes{QString()};
+    for (const WalkEvent &event : events) {
+        if (event.kind == WalkEvent::Kind::Pause) {
+            resumes.append(QString());
+            continue;
+        }
+        QString &current = resumes.last();
+        current += (current.isEmpty() ? QString() : QStringLiteral(" ")) + Trace(event);
+    }
+    return resumes;
+}
+
+// A plain Quicksort with the same pivot and scans as the listing, counting
+// the pauses a learner goes through and recording the calls it makes.
+struct ReferenceWalk
+{
+    int pauses = 0;
+    QList<QPair<qint32, qint32>> calls;
+
+    void Sort(std::array<qint64, 11> f, qint32 l, qint32 r)
+    {
+        calls.append({l, r});
+        pauses += 3; // panel, pivot, start of the scans
+        const qint64 pivot = f[static_cast<std::size_t>((l + r) / 2)];
+        qint32 i = l;
+        qint32 j = r;
+        do {
+            pauses += 2; // start of the pass, start of the left scan
+            while (f[static_cast<std::size_t>(i)] < pivot) {
+                ++i;
+                pauses += 2;
+            }
+            pauses += 2; // left scan stops, start of the right scan
+            while (f[static_cast<std::size_t>(j)] > pivot) {
+                --j;
+                pauses += 2;
+            }
+            pauses += 1; // right scan stops
+            if (i <= j) {
+                std::swap(f[static_cast<std::size_t>(i)], f[static_cast<std::size_t>(j)]);
+                ++i;
+                --j;
+                pauses += 2;
+            }
+        } while (i < j);
+        pauses += 1; // the loop ends
+        if (l < j)
+            Sort(f, l, j);
+        if (i < r)
+            Sort(f, i, r);
+    }
+};
+
+ReferenceWalk WalkReference(const TFeld &values, qint32 anzWerte)
+{
+    std::array<qint64, 11> f{};
+    for (qint32 i = 1; i <= anzWerte; ++i)
+        f[static_cast<std::size_t>(i)] = values[i];
+    ReferenceWalk reference;
+    reference.Sort(f, 1, anzWerte);
+    return reference;
+}
+
+} // namespace
+
+class tst_QuickSortWalk : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void workedExample_data();
+    void workedExample();
+    void workedExampleEnd();
+    void smallSets_data();
+    void smallSets();
+    void rightCallStartsFromCallersCopy();
+    void negativePivotKeepsItsSign();
+    void deepestTenValues();
+    void randomSetsMatchReference_data();
+    void randomSetsMatchReference();
+};
+
+// Values 3, 1, 2: what each resume runs and what is on view at its pause.
+void tst_QuickSortWalk::workedExample_data()
+{
+    QTest::addColumn<int>("resume");
+    QTest::addColumn<QString>("trace");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+
+    const QString chosen1 = PivotChosen(2, 1);
+    const QString chosen3 = PivotChosen(2, 3);
+    const QString rightCall = QStringLiteral("Es folgt der Aufruf Quicksort (2,3) für die rechte Teilmenge");
+    const struct
+    {
+        const char *name;
+        const char *trace;
+        int line;
+        QString text;
+    } rows[] = {
+        {"start, first panel", "L2 P1,3@0 V3,1,2", 2, FirstCall},
+        {"pivot 1", "Pivot L7", 7, chosen1},
+        {"scans begin", "L8 M1,3", 8, ScansBegin},
+        {"pass begins", "L9", 9, LoopBegins},
+        {"left scan begins", "L10", 10, LeftScanBegins},
+        {"3 < 1 fails", "L10 M1,3", 10, BelongsOther},
+        {"right scan begins", "L11", 11, RightScanBegins},
+        {"2 > 1", "L11", 11, BelongsRight},
+        {"right grown", "L11 M1,2", 11, RightGrown},
+        {"1 > 1 fails", "L11 M1,2", 11, BelongsOther},
+        {"exchange", "L14 V1,3,2", 14, Exchanged},
+        {"both grown", "L15 M2,1", 15, BothGrown},
+        {"loop ends", "L17", 17, LoopEnds},
+        {"right call", "L18 L19 P2,3@65 V3,2", 19, rightCall},
+        {"pivot 3", "Pivot L7", 7, chosen3},
+        {"nested scans begin", "L8 M2,3", 8, ScansBegin},
+        {"nested pass", "L9", 9, LoopBegins},
+        {"nested left scan", "L10", 10, LeftScanBegins},
+        {"3 < 3 fails", "L10 M2,3", 10, BelongsOther},
+        {"nested right scan", "L11", 11, RightScanBegins},
+        {"2 > 3 fails", "L11 M2,3", 11, BelongsOther},
+        {"nested exchange", "L14 V2,3", 14, Exchanged},
+        {"nested both grown", "L15 M3,2", 15, BothGrown},
+        {"nested loop ends", "L17", 17, LoopEnds},
+    };
+    int resume = 1;
+    for (const auto &row : rows) {
+        QTest::newRow(row.name) << resume++ << QString::fromLatin1(row.trace) << row.line
+                                << row.text;
+    }
+}
+
+void tst_QuickSortWalk::workedExample()
+{
+    QFETCH(int, resume);
+    QFETCH(QString, trace);
+    QFETCH(int, line);
+    QFETCH(QString, text);
+
+    WalkRecorder walk;
+    walk.Walk(MakeValues({3, 1, 2}), 3);
+
+    const QList<PauseView> pauses = walk.Pauses();
+    QCOMPARE(pauses.size(), 24);
+    QCOMPARE(TracesPerResume(walk.events).at(resume - 1), trace);
+    QCOMPARE(pauses.at(resume - 1).line, line);
+    QCOMPARE(pauses.at(resume - 1).text, text);
+}
+
+void tst_QuickSortWalk::workedExampleEnd()
+{
+    WalkRecorder walk;
+    walk.Walk(MakeValues({3, 1, 2}), 3);
+
+    // The nested call finds both of its parts sorted; its caller has
+    // nothing left to do, and the run ends.
+    QCOMPARE(TracesPerResume(walk.events).last(), QStringLiteral("L18 L19 L20"));
+    const auto steps = walk.Steps();
+    const QList<QPair<qint32, QString>> tail{{18, LeftSorted}, {19, RightSorted}, {20, Sorted}};
+    QCOMPARE(steps.mid(steps.size() - 3), tail);
+}
+
+void tst_QuickSortWalk::smallSets_data()
+{
+    QTest::addColumn<QList<qint32>>("values");
+    QTest::addColumn<int>("pauses");
+    QTest::addColumn<QString>("lastResume");
+
+    // One value: exchanged with itself, PosL = 2 and PosR = 0 afterwards.
+    QTest::newRow("one value") << QList<qint32>{7} << 11
+                               << QStringLiteral("L18 L19 L20");
+    QTest::newRow("in order") << QList<qint32>{1, 2, 3} << 15
+                              << QStringLiteral("L18 L19 L20");
+    QTest::newRow("two equal") << QList<qint32>{2, 2} << 11
+                               << QStringLiteral("L18 L19 L20");
+}
+
+void tst_QuickSortWalk::smallSets()
+{
+    QFETCH(QList<qint32>, values);
+    QFETCH(int, pauses);
+    QFETCH(QString, lastResume);
+
+    TFeld feld;
+    std::copy(values.cbegin(), values.cend(), feld.values.begin());
+    WalkRecorder walk;
+    walk.Walk(feld, static_cast<qint32>(values.size()));
+
+    QCOMPARE(walk.PauseCount(), pauses);
+    QCOMPARE(walk.Panels().size(), 1);
+    QCOMPARE(TracesPerResume(walk.events).last(), lastResume);
+}
+
+// 3, 4, 1, 2: the first call ends with PosL = PosR = 3, and both nested
+// calls contain position 3. The call over 3..4 starts from its caller's
+// copy, 1 and 4, not from what the call over 1..3 made of its own.
+void tst_QuickSortWalk::rightCallStartsFromCallersCopy()
+{
+    WalkRecorder walk;
+    walk.Walk(MakeValues({3, 4, 1, 2}), 4);
+
+    QStringList panels;
+    for (const WalkEvent &panel : walk.Panels())
+        panels << panel.text;
+    QCOMPARE(panels.first(), QStringLiteral("QuickSort(1,4)"));
+    QVERIFY(panels.contains(QStringLiteral("QuickSort(1,3)")));
+    QVERIFY(panels.contains(QStringLiteral("QuickSort(3,4)")));
+
+    const QStringList resumes = TracesPerResume(walk.events);
+    const auto rightPanel = std::find_if(resumes.cbegin(), resumes.cend(), [](const QString &r) {
+        return r.contains(QStringLiteral("P3,4@65"));
+    });
+    QVERIFY(rightPanel != resumes.cend());
+    QVERIFY2(rightPanel->endsWith(QStringLiteral("P3,4@65 V1,4")), qPrintable(*rightPanel));
+}
+
+void tst_QuickSortWalk::negativePivotKeepsItsSign()
+{
+    WalkRecorder walk;
+    walk.Walk(MakeValues({3, -5, 7}), 3);
+
+    QCOMPARE(walk.Pauses().at(1).text,
+             QStringLiteral("Als Pivotelement wurde F[2] ausgwählt (-5)"));
+}
+
+// The deepest walk of ten values reaches eight levels below the first call,
+// far below the surface, and still pauses at every step and ends.
+void tst_QuickSortWalk::deepestTenValues()
+{
+    const TFeld values = MakeValues({1, 4, 6, 8, 10, 5, 3, 7, 2, 9});
+    WalkRecorder walk;
+    walk.Walk(values, 10);
+
+    qint32 deepest = 0;
+    for (const WalkEvent &panel : walk.Panels())
+        deepest = std::max(deepest, panel.y);
+    QCOMPARE(deepest, 520);
+    QCOMPARE(walk.PauseCount(), WalkReference(values, 10).pauses);
+    QCOMPARE(walk.Steps().last().first, WalkTexts::Line::End);
+}
+
+void tst_QuickSortWalk::randomSetsMatchReference_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<qint32>("count");
+    QTest::addColumn<int>("range");
+
+    for (qint32 count = 1; count <= TFeld::kCapacity; ++count) {
+        QTest::addRow("%d values, few distinct", count) << quint32(count) << count << 3;
+        QTest::addRow("%d values, 1 to 98", count) << quint32(100 + count) << count << 98;
+        QTest::addRow("%d values, 32-bit extremes", count) << quint32(200 + count) << count << 0;
+    }
+}
+
+// Every walk ends, stays in its part (the walk asserts each position it
+// reads), makes the calls a plain Quicksort makes and pauses as often.
+void tst_QuickSortWalk::randomSetsMatchReference()
+{
+    QFETCH(quint32, seed);
+    QFETCH(qint32, count);
+    QFETCH(int, range);
+
+    QRandomGenerator random(seed);
+    const qint32 extremes[] = {std::numeric_limits<qint32>::min(), -1, 0, 1,
+                               std::numeric_limits<qint32>::max()};
+    for (int round = 0; round < 200; ++round) {
+        TFeld values;
+        for (qint32 i = 1; i <= count; ++i) {
+            values[i] = range > 0 ? random.bounded(1, range + 1)
+                                  : extremes[random.bounded(int(std::size(extremes)))];
+        }
+        WalkRecorder walk;
+        walk.Walk(values, count);
+        const ReferenceWalk reference = WalkReference(values, count);
+
+        QList<QPair<qint32, qint32>> calls;
+        for (const WalkEvent &panel : walk.Panels())
+            calls.append({panel.grenzeL, panel.grenzeR});
+        QCOMPARE(calls, reference.calls);
+        QCOMPARE(walk.PauseCount(), reference.pauses);
+        for (const WalkEvent &event : walk.events) {
+            if (event.kind != WalkEvent::Kind::Markers)
+                continue;
+            QVERIFY(event.call.PosL >= event.call.GrenzeL && event.call.PosL <= event.call.GrenzeR + 1);
+            QVERIFY(event.call.PosR >= event.call.GrenzeL - 1 && event.call.PosR <= event.call.GrenzeR);
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_QuickSortWalk)
+#include "tst_quicksortwalk.moc"

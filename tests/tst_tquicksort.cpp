@@ -1,0 +1,240 @@
+#include "HandshakeLatch.h"
+#include "RecordingWindow.h"
+#include "TQuicksort.h"
+#include "WalkRecorder.h"
+#include "WalkTexts.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using State = StepGate::State;
+
+namespace {
+
+const TFeld kWorkedExample = MakeValues({3, 1, 2});
+
+// A worker over a recording window, with the worked example's values.
+struct Rig
+{
+    RecordingWindow window;
+    CountingDrawing drawing;
+    std::unique_ptr<TQuicksort> sorter;
+
+    explicit Rig(const TFeld &values = kWorkedExample, qint32 count = 3)
+        : sorter(std::make_unique<TQuicksort>(window, drawing))
+    {
+        sorter->Werte = values;
+        sorter->AnzWerte = count;
+        window.settings = {values, count};
+    }
+
+    // One go-on of the step button, and the worker's next pause.
+    bool StepTo(int pauses)
+    {
+        sorter->Resume();
+        return QTest::qWaitFor([&] { return window.atPauses.size() == pauses; });
+    }
+
+    // Steps until the run has ended.
+    bool RunToEnd()
+    {
+        const int runs = window.runsFinished;
+        while (window.runsFinished == runs) {
+            const auto pauses = window.atPauses.size();
+            sorter->Resume();
+            if (!QTest::qWaitFor([&] {
+                    return window.atPauses.size() > pauses || window.runsFinished > runs;
+                }))
+                return false;
+        }
+        return true;
+    }
+};
+
+QList<RecordingWindow::Shown> RecordedPauses(const TFeld &values, qint32 count)
+{
+    WalkRecorder walk;
+    walk.Walk(values, count);
+    QList<RecordingWindow::Shown> shown;
+    for (const PauseView &pause : walk.Pauses())
+        shown.append({pause.line, pause.text});
+    return shown;
+}
+
+} // namespace
+
+class tst_TQuicksort : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void runShowsEveryStepOfTheWalk();
+    void endOfRunReloadsAndReleasesTheButtons();
+    void secondRunRepeatsTheFirst();
+    void goOnWhileWorkingIsDropped();
+    void goOnAfterTheStepIsShownIsKept();
+    void twoGoOnsAtOnceMakeOneStep();
+    void tickNeverStartsARun();
+    void closeEndsPromptly_data();
+    void closeEndsPromptly();
+};
+
+void tst_TQuicksort::runShowsEveryStepOfTheWalk()
+{
+    Rig rig;
+    QVERIFY(rig.StepTo(1));
+    QCOMPARE(rig.window.current.line, WalkTexts::Line::ProcedureHead);
+    QCOMPARE(rig.window.current.text, WalkTexts::FirstCall);
+    QCOMPARE(rig.drawing.Captions(), QList<QString>{QStringLiteral("QuickSort(1,3)")});
+    QCOMPARE(rig.sorter->GateState(), State::Awaiting);
+
+    QVERIFY(rig.RunToEnd());
+    QVERIFY(rig.window.atPauses == RecordedPauses(kWorkedExample, 3));
+    QCOMPARE(rig.drawing.Captions(),
+             (QList<QString>{QStringLiteral("QuickSort(1,3)"), QStringLiteral("QuickSort(2,3)")}));
+}
+
+void tst_TQuicksort::endOfRunReloadsAndReleasesTheButtons()
+{
+    Rig rig;
+    const TFeld next = MakeValues({9, 8});
+    rig.window.settings = {next, 2};
+
+    QVERIFY(rig.RunToEnd());
+    QCOMPARE(rig.window.current.line, WalkTexts::Line::End);
+    QCOMPARE(rig.window.current.text, WalkTexts::Sorted);
+    QCOMPARE(rig.window.timerStops, 1);
+    QCOMPARE(rig.window.runsFinished, 1);
+    QCOMPARE(rig.sorter->GateState(), State::Idle);
+    QVERIFY(rig.sorter->Werte == next);
+    QCOMPARE(rig.sorter->AnzWerte, 2);
+}
+
+void tst_TQuicksort::secondRunRepeatsTheFirst()
+{
+    Rig rig;
+    QVERIFY(rig.RunToEnd());
+    const auto first = rig.window.atPauses;
+    rig.window.atPauses.clear();
+
+    QVERIFY(rig.RunToEnd());
+    QVERIFY(rig.window.atPauses == first);
+    QCOMPARE(rig.window.runsFinished, 2);
+}
+
+// Held while drawing the first call's values, the worker is between two
+// pauses: a click then is dropped, and the walk still stops at its first pause.
+void tst_TQuicksort::goOnWhileWorkingIsDropped()
+{
+    Rig rig;
+    HandshakeLatch latch(HandshakePoint::Drawing, 1, true);
+    rig.sorter->SetProbe(latch.Probe());
+    rig.sorter->Resume();
+    QVERIFY(latch.WaitServingHandOvers());
+
+    rig.sorter->Resume();
+    rig.sorter->ResumeStep();
+    QCOMPARE(rig.sorter->GateState(), State::Working);
+    latch.Release();
+
+    QTRY_COMPARE(latch.Count(HandshakePoint::StepShown), 1);
+    // Only a go-on can open the gate again: the worker waits at its first pause.
+    QCOMPARE(rig.sorter->GateState(), State::Awaiting);
+    QCOMPARE(rig.window.atPauses.size(), 1);
+}
+
+// The step is on view but the worker has not started to wait yet: the click
+// counts, and the worker goes on to the next step without another one.
+void tst_TQuicksort::goOnAfterTheStepIsShownIsKept()
+{
+    Rig rig;
+    HandshakeLatch latch(HandshakePoint::StepShown, 1, true);
+    rig.sorter->SetProbe(latch.Probe());
+    rig.sorter->Resume();
+    QVERIFY(latch.WaitServingHandOvers());
+    QTRY_COMPARE(rig.window.atPauses.size(), 1);
+
+    rig.sorter->Resume();
+    latch.Release();
+
+    QTRY_COMPARE(rig.window.atPauses.size(), 2);
+    QCOMPARE(rig.window.current.line, WalkTexts::Line::ChoosePivot);
+}
+
+void tst_TQuicksort::twoGoOnsAtOnceMakeOneStep()
+{
+    Rig rig;
+    QVERIFY(rig.StepTo(1));
+    HandshakeLatch latch(HandshakePoint::StepShown, 1, false);
+    // The probe may be replaced only between runs; this one counts from here.
+    QVERIFY(rig.StepTo(2));
+
+    rig.sorter->Resume();
+    rig.sorter->Resume();
+    QTRY_COMPARE(rig.window.atPauses.size(), 3);
+    QTRY_COMPARE(rig.sorter->GateState(), State::Awaiting);
+    QCOMPARE(rig.window.atPauses.size(), 3);
+    QVERIFY(rig.window.atPauses.last() == RecordedPauses(kWorkedExample, 3).at(2));
+}
+
+void tst_TQuicksort::tickNeverStartsARun()
+{
+    Rig rig;
+    rig.sorter->ResumeStep();
+    QCOMPARE(rig.sorter->GateState(), State::Idle);
+    QCOMPARE(rig.window.calls, 0);
+}
+
+void tst_TQuicksort::closeEndsPromptly_data()
+{
+    QTest::addColumn<int>("point");
+    QTest::addColumn<bool>("hold");
+    QTest::addColumn<bool>("serve");
+
+    // point -1: no run was started. serve: the UI thread serves hand-overs
+    // while it waits for the point; without, the first hand-over stays posted.
+    QTest::newRow("waiting to start") << -1 << false << false;
+    QTest::newRow("hand-over posted, not yet served")
+        << int(HandshakePoint::HandOverPosting) << false << false;
+    QTest::newRow("drawing") << int(HandshakePoint::Drawing) << true << true;
+    QTest::newRow("step shown, before the wait") << int(HandshakePoint::StepShown) << true << true;
+    QTest::newRow("paused") << int(HandshakePoint::StepShown) << false << true;
+}
+
+// Wherever the worker is, Close returns with the thread joined, and nothing
+// of the walk reaches the window afterwards, even once the window is gone.
+void tst_TQuicksort::closeEndsPromptly()
+{
+    QFETCH(int, point);
+    QFETCH(bool, hold);
+    QFETCH(bool, serve);
+
+    auto window = std::make_unique<RecordingWindow>();
+    CountingDrawing drawing;
+    TQuicksort sorter(*window, drawing);
+    sorter.Werte = kWorkedExample;
+    sorter.AnzWerte = 3;
+
+    std::unique_ptr<HandshakeLatch> latch;
+    if (point >= 0) {
+        latch = std::make_unique<HandshakeLatch>(HandshakePoint(point), 1, hold);
+        sorter.SetProbe(latch->Probe());
+        sorter.Resume();
+        QVERIFY(serve ? latch->WaitServingHandOvers() : latch->WaitUntilReached());
+        if (hold)
+            latch->Release();
+    }
+
+    sorter.Close();
+    QVERIFY(sorter.isFinished());
+    QCOMPARE(sorter.GateState(), State::Closed);
+
+    // A hand-over still queued finds the gate closed and the window gone.
+    window.reset();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+QTEST_GUILESS_MAIN(tst_TQuicksort)
+#include "tst_tquicksort.moc"

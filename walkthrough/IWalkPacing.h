@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// What the recursive walk needs from whoever runs it: showing a step,
+// showing a call's panel, and the pause that ends a step. The worker thread
+// implements it with hand-overs to the UI thread; tests implement it with a
+// recorder that never waits.
+class IWalkPacing
+{
+public:
+    virtual ~IWalkPacing() = default;
+
+    // Selects listing line `line` (0 to 20) and shows `text` as its explanation.
+    virtual void ShowStep(qint32 line, const QString &text) = 0;
+    // Draws the frame, title bar and caption of a new call's panel.
+    virtual void ShowCallPanel(qint32 X, qint32 Y, qint32 W, qint32 H, qint32 GrenzeL,
+                               qint32 GrenzeR, const QString &caption)
+        = 0;
+    // The step on view is complete; returns when the learner lets the walk go on.
+    virtual void Pause() = 0;
+};

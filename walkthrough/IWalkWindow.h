@@ -1,0 +1,26 @@
+#pragma once
+
+#include "TFeld.h"
+
+#include <QString>
+
+// The worker's narrow view of the windows. Every call comes on the UI thread,
+// inside a hand-over while the worker waits, so an implementation may touch
+// its widgets freely.
+class IWalkWindow
+{
+public:
+    virtual ~IWalkWindow() = default;
+
+    // Selects listing line `line` and shows the step's explanation.
+    virtual void SelectStep(qint32 line, const QString &text) = 0;
+    // The step is on view and the worker is about to wait: run the step
+    // timer when automatic continuation is on, leaving a running period alone.
+    virtual void ArmTimer() = 0;
+    // The run has ended: no tick may come any more.
+    virtual void StopTimer() = 0;
+    // The values and count that the settings hold now, for the next run.
+    virtual ValueSet CurrentSettings() = 0;
+    // Puts the buttons into the state of a finished run.
+    virtual void ShowRunFinished() = 0;
+};

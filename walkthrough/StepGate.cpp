@@ -1,0 +1,102 @@
+#include "StepGate.h"
+
+#include <utility>
+
+bool StepGate::RequestStart()
+{
+    std::lock_guard lock(mutex);
+    if (current != State::Idle)
+        return false;
+    current = State::StartRequested;
+    changed.notify_all();
+    return true;
+}
+
+bool StepGate::GoOn()
+{
+    std::lock_guard lock(mutex);
+    if (current != State::Awaiting)
+        return false;
+    current = State::Working;
+    changed.notify_all();
+    return true;
+}
+
+void StepGate::Close()
+{
+    std::lock_guard lock(mutex);
+    current = State::Closed;
+    pendingWork = nullptr;
+    changed.notify_all();
+}
+
+void StepGate::OpenForGoOn()
+{
+    std::lock_guard lock(mutex);
+    if (current == State::Working)
+        current = State::Awaiting;
+}
+
+void StepGate::ReturnToIdle()
+{
+    std::lock_guard lock(mutex);
+    if (current != State::Closed)
+        current = State::Idle;
+}
+
+bool StepGate::WaitForStart()
+{
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] {
+        return current == State::StartRequested || current == State::Closed;
+    });
+    if (current == State::Closed)
+        return false;
+    current = State::Working;
+    return true;
+}
+
+bool StepGate::WaitForGoOn()
+{
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return current != State::Awaiting; });
+    return current != State::Closed;
+}
+
+bool StepGate::HandOver(std::function<void()> uiWork, const std::function<void()> &post)
+{
+    {
+        std::lock_guard lock(mutex);
+        if (current == State::Closed)
+            return false;
+        pendingWork = std::move(uiWork);
+        workDone = false;
+    }
+    post();
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return workDone || current == State::Closed; });
+    return current != State::Closed;
+}
+
+void StepGate::ServeHandOver()
+{
+    std::function<void()> work;
+    {
+        std::lock_guard lock(mutex);
+        if (current == State::Closed || !pendingWork)
+            return;
+        work = std::move(pendingWork);
+        pendingWork = nullptr;
+    }
+    // Runs unlocked: the work may itself open the gate for a go-on.
+    work();
+    std::lock_guard lock(mutex);
+    workDone = true;
+    changed.notify_all();
+}
+
+StepGate::State StepGate::state() const
+{
+    std::lock_guard lock(mutex);
+    return current;
+}

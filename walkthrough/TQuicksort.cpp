@@ -1,0 +1,185 @@
+#include "TQuicksort.h"
+
+#include "CallGeometry.h"
+#include "IWalkWindow.h"
+#include "QuickSortWalk.h"
+#include "WalkTexts.h"
+
+#include <QMetaObject>
+
+namespace {
+// Thrown inside the walk once the gate is closed; it unwinds the recursion
+// and is caught only at the top of the thread.
+struct WalkCancelled
+{
+};
+} // namespace
+
+TQuicksort::TQuicksort(IWalkWindow &window, ICallDrawing &drawing, QObject *parent)
+    : QThread(parent)
+    , window(window)
+    , drawing(drawing)
+{
+    setObjectName(QStringLiteral("TQuicksort"));
+    start();
+}
+
+TQuicksort::~TQuicksort()
+{
+    Close();
+}
+
+void TQuicksort::Resume()
+{
+    if (!gate.RequestStart())
+        gate.GoOn();
+}
+
+void TQuicksort::ResumeStep()
+{
+    gate.GoOn();
+}
+
+void TQuicksort::Close()
+{
+    gate.Close();
+    wait();
+}
+
+void TQuicksort::SetProbe(HandshakeProbe newProbe)
+{
+    Q_ASSERT(gate.state() == StepGate::State::Idle);
+    probe = std::move(newProbe);
+}
+
+StepGate::State TQuicksort::GateState() const
+{
+    return gate.state();
+}
+
+void TQuicksort::run()
+{
+    while (gate.WaitForStart()) {
+        try {
+            Execute();
+        } catch (const WalkCancelled &) {
+            return;
+        }
+        Probe(HandshakePoint::RunFinished);
+    }
+}
+
+void TQuicksort::Execute()
+{
+    using namespace WalkTexts;
+    ShowStep(Line::ProcedureHead, FirstCall);
+    QuickSortWalk walk(*this, *this, AnzWerte);
+    walk.QuickSort(Werte, 1, AnzWerte, 0, 0, CallGeometry::kSurfaceWidth,
+                   CallGeometry::kSurfaceHeight);
+    ShowStep(Line::End, Sorted);
+    Synchronize(&TQuicksort::FinishRun);
+}
+
+void TQuicksort::ShowStep(qint32 line, const QString &text)
+{
+    SyncLeft = line;
+    SyncText = text;
+    Synchronize(&TQuicksort::DoShowStep);
+}
+
+void TQuicksort::ShowCallPanel(qint32 X, qint32 Y, qint32 /*W*/, qint32 H, qint32 GrenzeL,
+                               qint32 GrenzeR, const QString &caption)
+{
+    SyncLeft = CallGeometry::PanelLeft(X, AnzWerte, GrenzeL);
+    SyncTop = Y;
+    SyncRight = CallGeometry::PanelRight(X, AnzWerte, GrenzeR);
+    SyncBottom = H;
+    SyncText = caption;
+    Synchronize(&TQuicksort::DoShowCallPanel);
+}
+
+// A step counts as shown once the pause's hand-over has armed the timer and
+// opened the gate; a go-on from then on is kept even before the worker waits.
+void TQuicksort::Pause()
+{
+    Synchronize(&TQuicksort::DoPause);
+    Probe(HandshakePoint::StepShown);
+    if (!gate.WaitForGoOn())
+        throw WalkCancelled{};
+}
+
+void TQuicksort::DoDrawCallPanel(const PanelFrame &panel)
+{
+    drawing.DoDrawCallPanel(panel);
+}
+
+void TQuicksort::DrawValues(const CallState &call)
+{
+    Probe(HandshakePoint::Drawing);
+    drawing.DrawValues(call);
+}
+
+void TQuicksort::DrawPivot(const CallState &call)
+{
+    Probe(HandshakePoint::Drawing);
+    drawing.DrawPivot(call);
+}
+
+void TQuicksort::DrawMarkers(const CallState &call)
+{
+    Probe(HandshakePoint::Drawing);
+    drawing.DrawMarkers(call);
+}
+
+void TQuicksort::DoShowStep()
+{
+    window.SelectStep(SyncLeft, SyncText);
+}
+
+void TQuicksort::DoShowCallPanel()
+{
+    DoDrawCallPanel(PanelFrame{SyncLeft, SyncTop, SyncRight, SyncBottom, SyncText});
+}
+
+void TQuicksort::DoPause()
+{
+    window.ArmTimer();
+    gate.OpenForGoOn();
+}
+
+// One routine on the UI thread, so that no click can come between its parts:
+// no tick left over from this run can start the next, the next run finds its
+// values complete, and the buttons are released last.
+void TQuicksort::FinishRun()
+{
+    window.StopTimer();
+    gate.ReturnToIdle();
+    const ValueSet next = window.CurrentSettings();
+    Werte = next.Werte;
+    AnzWerte = next.AnzWerte;
+    window.ShowRunFinished();
+}
+
+void TQuicksort::Synchronize(void (TQuicksort::*uiRoutine)())
+{
+    Probe(HandshakePoint::HandOverPosting);
+    const bool served = gate.HandOver([this, uiRoutine] { (this->*uiRoutine)(); },
+                                      [this] {
+                                          QMetaObject::invokeMethod(this, "ServeHandOver",
+                                                                    Qt::QueuedConnection);
+                                      });
+    if (!served)
+        throw WalkCancelled{};
+}
+
+void TQuicksort::ServeHandOver()
+{
+    Probe(HandshakePoint::HandOverServing);
+    gate.ServeHandOver();
+}
+
+void TQuicksort::Probe(HandshakePoint point) const
+{
+    if (probe)
+        probe(point);
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "HandshakePoint.h"
+#include "ICallDrawing.h"
+#include "IWalkPacing.h"
+#include "StepGate.h"
+#include "TFeld.h"
+
+#include <QString>
+#include <QThread>
+
+class IWalkWindow;
+
+// The worker that walks one run of Quicksort after the other on a thread of
+// its own, and waits after each step until the learner lets it go on.
+//
+// Everything the walk shows goes to the UI thread through hand-overs that the
+// worker waits for; the values, pivot and markers are drawn from the worker
+// thread itself under the surface's lock. Closing ends the walk wherever it
+// is and joins the thread; after that nothing reaches the window any more.
+class TQuicksort final : public QThread, private IWalkPacing, private ICallDrawing
+{
+    Q_OBJECT
+
+public:
+    // Starts the thread, which waits for the first run. `window` and
+    // `drawing` are used on the UI thread (and the drawing's worker routines
+    // on the worker thread) until Close; they must outlive it.
+    TQuicksort(IWalkWindow &window, ICallDrawing &drawing, QObject *parent = nullptr);
+    ~TQuicksort() override;
+
+    // The values and count of the next run. The UI thread writes them only
+    // between runs; the end of a run reloads them from the settings.
+    TFeld Werte;
+    qint32 AnzWerte = 0;
+
+    // UI thread. The step button: starts a run between runs, lets a paused
+    // walk go on, and does nothing while a step is being worked out.
+    void Resume();
+    // UI thread. The step timer: lets a paused walk go on, never starts a run.
+    void ResumeStep();
+    // UI thread. Ends the walk at once and joins the thread.
+    void Close();
+
+    // Set before the first run only.
+    void SetProbe(HandshakeProbe probe);
+    StepGate::State GateState() const;
+
+protected:
+    void run() override;
+
+private:
+    Q_INVOKABLE void ServeHandOver();
+
+    void Execute();
+    void Synchronize(void (TQuicksort::*uiRoutine)());
+    void Probe(HandshakePoint point) const;
+
+    // IWalkPacing, worker thread
+    void ShowStep(qint32 line, const QString &text) override;
+    void ShowCallPanel(qint32 X, qint32 Y, qint32 W, qint32 H, qint32 GrenzeL, qint32 GrenzeR,
+                       const QString &caption) override;
+    void Pause() override;
+
+    // ICallDrawing, passed on to the surface with the probe told first
+    void DoDrawCallPanel(const PanelFrame &panel) override;
+    void DrawValues(const CallState &call) override;
+    void DrawPivot(const CallState &call) override;
+    void DrawMarkers(const CallState &call) override;
+
+    // UI thread, through Synchronize
+    void DoShowStep();
+    void DoShowCallPanel();
+    void DoPause();
+    void FinishRun();
+
+    IWalkWindow &window;
+    ICallDrawing &drawing;
+    StepGate gate;
+    HandshakeProbe probe;
+
+    // Written by the worker before a hand-over, read by the UI routine it
+    // hands over; the gate's lock orders the two.
+    qint32 SyncLeft = 0;
+    qint32 SyncTop = 0;
+    qint32 SyncRight = 0;
+    qint32 SyncBottom = 0;
+    QString SyncText;
+};
