@@ -1,0 +1,104 @@
+// The worker's handshake measured through the real thread: how long a go-on
+// takes until the next step is on view, what a whole walk costs when nothing
+// waits, and how much processor time a paused worker uses.
+#include "RecordingWindow.h"
+#include "TQuicksort.h"
+#include "WalkRecorder.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const TFeld kTenValues = MakeValues({1, 4, 6, 8, 10, 5, 3, 7, 2, 9});
+
+// Serves hand-overs on this (UI) thread until `done` holds.
+template<typename Done>
+void ServeUntil(Done done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+double Percentile(std::vector<double> samples, double fraction)
+{
+    std::sort(samples.begin(), samples.end());
+    const auto index = static_cast<std::size_t>(fraction * double(samples.size() - 1));
+    return samples[index];
+}
+
+void GoOnToStepShown(benchmark::State &state)
+{
+    RecordingWindow window;
+    CountingDrawing drawing;
+    TQuicksort sorter(window, drawing);
+    sorter.Werte = kTenValues;
+    sorter.AnzWerte = 10;
+    window.settings = {kTenValues, 10};
+
+    std::vector<double> microseconds;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        const auto pauses = window.atPauses.size();
+        const int runs = window.runsFinished;
+        clock.start();
+        sorter.Resume();
+        ServeUntil([&] { return window.atPauses.size() > pauses || window.runsFinished > runs; });
+        const double elapsed = double(clock.nsecsElapsed()) / 1000.0;
+        state.SetIterationTime(elapsed / 1e6);
+        microseconds.push_back(elapsed);
+    }
+    state.counters["median_us"] = Percentile(microseconds, 0.5);
+    state.counters["p99_us"] = Percentile(microseconds, 0.99);
+}
+BENCHMARK(GoOnToStepShown)->UseManualTime()->Iterations(5000)->Unit(benchmark::kMicrosecond);
+
+void WholeWalkOfTenValues(benchmark::State &state)
+{
+    for (auto _ : state) {
+        WalkRecorder walk;
+        walk.Walk(kTenValues, 10);
+        benchmark::DoNotOptimize(walk.events.size());
+    }
+}
+BENCHMARK(WholeWalkOfTenValues)->Unit(benchmark::kMicrosecond);
+
+// Processor time of the whole process while the worker waits at a pause
+// and the UI thread sleeps: zero is the goal.
+void PausedWorkerCpu(benchmark::State &state)
+{
+    RecordingWindow window;
+    CountingDrawing drawing;
+    TQuicksort sorter(window, drawing);
+    sorter.Werte = kTenValues;
+    sorter.AnzWerte = 10;
+    sorter.Resume();
+    ServeUntil([&] { return window.atPauses.size() == 1; });
+
+    for (auto _ : state) {
+        const std::clock_t before = std::clock();
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        const std::clock_t after = std::clock();
+        state.counters["cpu_ms_over_3s"] = 1000.0 * double(after - before) / CLOCKS_PER_SEC;
+    }
+}
+BENCHMARK(PausedWorkerCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
