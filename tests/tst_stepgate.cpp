@@ -98,6 +98,8 @@ void tst_StepGate::closeWakesEveryWait()
     QFETCH(QString, wait);
 
     StepGate gate;
+    if (wait == QLatin1String("goOn"))
+        Reach(gate, State::Awaiting);
     std::promise<void> posted;
     auto waiter = std::async(std::launch::async, [&] {
         if (wait == QLatin1String("start")) {
@@ -110,8 +112,6 @@ void tst_StepGate::closeWakesEveryWait()
         }
         return gate.HandOver([] {}, [&] { posted.set_value(); });
     });
-    if (wait == QLatin1String("goOn"))
-        Reach(gate, State::Awaiting);
     posted.get_future().wait();
 
     gate.Close();

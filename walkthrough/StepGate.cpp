@@ -63,6 +63,19 @@ bool StepGate::WaitForGoOn()
     return current != State::Closed;
 }
 
+void StepGate::WorkerEnded()
+{
+    std::lock_guard lock(mutex);
+    workerEnded = true;
+    changed.notify_all();
+}
+
+void StepGate::WaitForWorkerEnd()
+{
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return workerEnded; });
+}
+
 bool StepGate::HandOver(std::function<void()> uiWork, const std::function<void()> &post)
 {
     {

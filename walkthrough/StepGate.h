@@ -38,6 +38,12 @@ public:
     bool WaitForStart(); // StartRequested -> Working
     bool WaitForGoOn();  // until the state is no longer Awaiting
 
+    // Worker thread, as the very last thing it does with the gate.
+    void WorkerEnded();
+    // UI thread, after Close: returns once the worker has ended. The thread
+    // library's own join is invisible to race detectors; this one is not.
+    void WaitForWorkerEnd();
+
     // Worker thread: stores `uiWork`, calls `post` (which must arrange for
     // ServeHandOver to run on the UI thread) and waits until the work has
     // run there. Returns false, without waiting any longer, once the gate is
@@ -54,4 +60,5 @@ private:
     State current = State::Idle;
     std::function<void()> pendingWork;
     bool workDone = true;
+    bool workerEnded = false;
 };

@@ -43,6 +43,7 @@ void TQuicksort::ResumeStep()
 void TQuicksort::Close()
 {
     gate.Close();
+    gate.WaitForWorkerEnd();
     wait();
 }
 
@@ -59,14 +60,14 @@ StepGate::State TQuicksort::GateState() const
 
 void TQuicksort::run()
 {
-    while (gate.WaitForStart()) {
-        try {
+    try {
+        while (gate.WaitForStart()) {
             Execute();
-        } catch (const WalkCancelled &) {
-            return;
+            Probe(HandshakePoint::RunFinished);
         }
-        Probe(HandshakePoint::RunFinished);
+    } catch (const WalkCancelled &) {
     }
+    gate.WorkerEnded();
 }
 
 void TQuicksort::Execute()
