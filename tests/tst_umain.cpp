@@ -1,0 +1,332 @@
+#include "HandshakeLatch.h"
+#include "ProgramRig.h"
+#include "TQuicksort.h"
+#include "UEinstell.h"
+#include "UInfo.h"
+#include "UMain.h"
+#include "WalkRecorder.h"
+#include "WalkTexts.h"
+
+#include <QAccessible>
+#include <QtTest>
+
+namespace {
+
+const TFeld kWorkedExample = MakeValues({3, 1, 2});
+const QString kStart = QStringLiteral("Sortieren");
+const QString kStep = QStringLiteral("Nächster Schritt");
+
+struct View
+{
+    qint32 line = -1;
+    QString text;
+    friend bool operator==(const View &, const View &) = default;
+};
+
+QList<View> RecordedPauses(const TFeld &values, qint32 count)
+{
+    WalkRecorder walk;
+    walk.Walk(values, count);
+    QList<View> views;
+    for (const PauseView &pause : walk.Pauses())
+        views.append({pause.line, pause.text});
+    return views;
+}
+
+View Shown(const ProgramRig &rig)
+{
+    return {rig.SelectedLine(), rig.Explanation()};
+}
+
+QString AccessibleName(QObject *object)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+class tst_UMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startState();
+    void showingAgainKeepsTheOneWorker();
+    void leavingSettingsWithoutOk_data();
+    void leavingSettingsWithoutOk();
+    void manualRunOverTheWorkedExample();
+    void secondRunRepeatsTheFirst();
+    void automaticRunFollowsTheTimer();
+    void clickWhileTheTimerRunsKeepsItsPeriod();
+    void timerLeftOverAtTheEndStartsNoRun();
+    void closingEndsPromptly_data();
+    void closingEndsPromptly();
+    void walkGoesOnBehindTheInfoDialog();
+    void accessibleNamesFollowTheState();
+};
+
+void tst_UMain::startState()
+{
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+
+    QVERIFY(main.lbxQuickSource->selectedItems().isEmpty());
+    QCOMPARE(main.lbxQuickSource->count(), 21);
+    QCOMPARE(main.lbxQuickSource->item(3)->text(), QString());
+    QCOMPARE(main.lbxQuickSource->item(5)->text(), QStringLiteral("           Pivot: INTEGER;"));
+    QVERIFY(main.edtExplain->text().isEmpty());
+    QVERIFY(main.edtExplain->isReadOnly());
+    QCOMPARE(main.cmdNext->text(), kStart);
+    QVERIFY(!main.cmdNext->isEnabled());
+    QVERIFY(main.cmdEinstell->isEnabled());
+    QVERIFY(main.AutoStep);
+    QVERIFY(main.Sorter);
+    QVERIFY(!main.TmrGo->isActive());
+    QVERIFY(main.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QTRY_COMPARE(QApplication::focusWidget(), main.lbxQuickSource);
+}
+
+void tst_UMain::showingAgainKeepsTheOneWorker()
+{
+    ProgramRig rig;
+    TQuicksort *const worker = rig.Main().Sorter;
+    rig.Main().showMinimized();
+    rig.Main().hide();
+    rig.Main().ShowMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.Main()));
+
+    QCOMPARE(rig.Main().Sorter, worker);
+    QCOMPARE(rig.Main().findChildren<TQuicksort *>().size(), 1);
+}
+
+void tst_UMain::leavingSettingsWithoutOk_data()
+{
+    QTest::addColumn<bool>("confirmedBefore");
+    QTest::newRow("before the first OK") << false;
+    QTest::newRow("after an OK") << true;
+}
+
+void tst_UMain::leavingSettingsWithoutOk()
+{
+    QFETCH(bool, confirmedBefore);
+    ProgramRig rig;
+    if (confirmedBefore)
+        rig.Confirm(kWorkedExample, 3, false);
+
+    rig.UseSettings([] {}, false);
+    QCOMPARE(rig.Main().cmdNext->isEnabled(), confirmedBefore);
+}
+
+// The course of use in manual mode: every press shows exactly the next step
+// of the walk, and the last one ends the run.
+void tst_UMain::manualRunOverTheWorkedExample()
+{
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    rig.Confirm(kWorkedExample, 3, false);
+    QVERIFY(main.cmdNext->isEnabled());
+    QVERIFY(!main.AutoStep);
+
+    const QList<View> expected = RecordedPauses(kWorkedExample, 3);
+    for (const View &pause : expected) {
+        QVERIFY(rig.ClickNextAndWait());
+        QCOMPARE(Shown(rig), pause);
+        QCOMPARE(main.cmdNext->text(), kStep);
+        QVERIFY(!main.cmdEinstell->isEnabled());
+        QVERIFY(!main.TmrGo->isActive());
+    }
+
+    QVERIFY(rig.ClickNextAndWait());
+    QVERIFY(rig.RunFinished());
+    QCOMPARE(Shown(rig), (View{WalkTexts::Line::End, WalkTexts::Sorted}));
+    QCOMPARE(main.cmdNext->text(), kStart);
+    QVERIFY(main.cmdNext->isEnabled());
+    QVERIFY(main.cmdEinstell->isEnabled());
+}
+
+void tst_UMain::secondRunRepeatsTheFirst()
+{
+    ProgramRig rig;
+    rig.Confirm(kWorkedExample, 3, false);
+    for (int run = 0; run < 2; ++run) {
+        QList<View> shown;
+        do {
+            QVERIFY(rig.ClickNextAndWait());
+            shown.append(Shown(rig));
+        } while (!rig.RunFinished());
+        shown.removeLast();
+        QCOMPARE(shown, RecordedPauses(kWorkedExample, 3));
+    }
+}
+
+// Each tick samples the step on view before it lets the walk go on.
+void tst_UMain::automaticRunFollowsTheTimer()
+{
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    rig.Confirm(kWorkedExample, 3, true);
+    QVERIFY(main.AutoStep);
+    main.TmrGo->setInterval(5);
+
+    QList<View> atTicks;
+    connect(main.TmrGo, &QTimer::timeout, this, [&] { atTicks.append(Shown(rig)); });
+    QTest::mouseClick(main.cmdNext, Qt::LeftButton);
+
+    QTRY_VERIFY_WITH_TIMEOUT(rig.RunFinished() && main.cmdEinstell->isEnabled(), 20000);
+    QCOMPARE(atTicks, RecordedPauses(kWorkedExample, 3));
+    QVERIFY(!main.TmrGo->isActive());
+    QCOMPARE(main.cmdNext->text(), kStart);
+}
+
+// A press while the timer runs releases the next step at once; the timer's
+// period under way runs on rather than starting over.
+void tst_UMain::clickWhileTheTimerRunsKeepsItsPeriod()
+{
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    rig.Confirm(kWorkedExample, 3, true);
+    main.TmrGo->setInterval(60000);
+
+    QVERIFY(rig.ClickNextAndWait());
+    QVERIFY(main.TmrGo->isActive());
+    const int remainingBefore = main.TmrGo->remainingTime();
+
+    QVERIFY(rig.ClickNextAndWait());
+    QCOMPARE(Shown(rig), RecordedPauses(kWorkedExample, 3).at(1));
+    QVERIFY(main.TmrGo->isActive());
+    QVERIFY(main.TmrGo->remainingTime() <= remainingBefore);
+}
+
+// Automatic mode, every step advanced by the button: the timer armed by the
+// last pause is stopped with the run, so it cannot start the next one.
+void tst_UMain::timerLeftOverAtTheEndStartsNoRun()
+{
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    rig.Confirm(kWorkedExample, 3, true);
+    main.TmrGo->setInterval(60000);
+
+    do {
+        QVERIFY(rig.ClickNextAndWait());
+    } while (!rig.RunFinished());
+
+    QVERIFY(!main.TmrGo->isActive());
+    main.TmrGoTimer();
+    QVERIFY(rig.RunFinished());
+    QCOMPARE(main.cmdNext->text(), kStart);
+}
+
+void tst_UMain::closingEndsPromptly_data()
+{
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<int>("point");
+    QTest::addColumn<bool>("hold");
+    QTest::addColumn<bool>("byButton");
+
+    // point -1: at the third pause.
+    QTest::newRow("paused, by the button") << false << -1 << false << true;
+    QTest::newRow("paused, by the system") << false << -1 << false << false;
+    QTest::newRow("automatic, timer running") << true << -1 << false << false;
+    QTest::newRow("hand-over posted")
+        << false << int(HandshakePoint::HandOverPosting) << false << true;
+    QTest::newRow("drawing") << true << int(HandshakePoint::Drawing) << true << false;
+}
+
+void tst_UMain::closingEndsPromptly()
+{
+    QFETCH(bool, automatic);
+    QFETCH(int, point);
+    QFETCH(bool, hold);
+    QFETCH(bool, byButton);
+
+    auto rig = std::make_unique<ProgramRig>();
+    TfrmMain &main = rig->Main();
+    rig->Confirm(MakeValues({1, 4, 6, 8, 10, 5, 3, 7, 2, 9}), 10, automatic);
+    main.TmrGo->setInterval(automatic ? 1 : 60000);
+
+    HandshakeLatch latch(point < 0 ? HandshakePoint::StepShown : HandshakePoint(point), 3, hold);
+    main.Sorter->SetProbe(latch.Probe());
+    QTest::mouseClick(main.cmdNext, Qt::LeftButton);
+    if (point < 0) {
+        while (latch.Count(HandshakePoint::StepShown) < 3)
+            QVERIFY(rig->ClickNextAndWait());
+    } else {
+        // Steps go on by the timer or by clicks until the point is reached.
+        QVERIFY(QTest::qWaitFor([&] {
+            if (!automatic && main.Sorter->GateState() == StepGate::State::Awaiting)
+                QTest::mouseClick(main.cmdNext, Qt::LeftButton);
+            return latch.WaitUntilReached(std::chrono::milliseconds(1));
+        }));
+    }
+    if (hold)
+        latch.Release();
+
+    TQuicksort *const worker = main.Sorter;
+    if (byButton)
+        QTest::mouseClick(main.cmdClose, Qt::LeftButton);
+    else
+        QVERIFY(main.close());
+
+    QVERIFY(worker->isFinished());
+    QVERIFY(!main.TmrGo->isActive());
+    rig.reset();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// In automatic mode the walk goes on behind a modal dialog, whose loop
+// serves the worker's hand-overs.
+void tst_UMain::walkGoesOnBehindTheInfoDialog()
+{
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    rig.Confirm(kWorkedExample, 3, true);
+    main.TmrGo->setInterval(1);
+    QVERIFY(rig.ClickNextAndWait());
+
+    bool stepsWentOn = false;
+    QTimer::singleShot(0, &rig.About(), [&] {
+        const QString first = rig.Explanation();
+        stepsWentOn = rig.About().isVisible()
+            && QTest::qWaitFor([&] { return rig.Explanation() != first; });
+        rig.About().reject();
+    });
+    QTest::mouseClick(main.cmdInfo, Qt::LeftButton);
+
+    QVERIFY(stepsWentOn);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.RunFinished(), 20000);
+}
+
+void tst_UMain::accessibleNamesFollowTheState()
+{
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    for (QWidget *control : {static_cast<QWidget *>(main.lbxQuickSource),
+                             static_cast<QWidget *>(main.edtExplain),
+                             static_cast<QWidget *>(main.ImgDarstell),
+                             static_cast<QWidget *>(main.cmdClose),
+                             static_cast<QWidget *>(main.cmdEinstell),
+                             static_cast<QWidget *>(main.cmdInfo)}) {
+        QVERIFY2(!AccessibleName(control).isEmpty(), qPrintable(control->objectName()));
+    }
+
+    QCOMPARE(AccessibleName(main.cmdNext), kStart);
+    rig.Confirm(kWorkedExample, 3, false);
+    QVERIFY(rig.ClickNextAndWait());
+    QCOMPARE(AccessibleName(main.cmdNext), kStep);
+
+    QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(main.edtExplain);
+    QCOMPARE(edit->text(QAccessible::Value), WalkTexts::FirstCall);
+    QAccessibleInterface *listing = QAccessible::queryAccessibleInterface(main.lbxQuickSource);
+    QStringList selected;
+    for (int i = 0; i < listing->childCount(); ++i) {
+        if (listing->child(i)->state().selected)
+            selected << listing->child(i)->text(QAccessible::Name);
+    }
+    QCOMPARE(selected,
+             QStringList{main.lbxQuickSource->item(WalkTexts::Line::ProcedureHead)->text()});
+}
+
+QTEST_MAIN(tst_UMain)
+#include "tst_umain.moc"
