@@ -16,13 +16,14 @@ bare=$2
 starts=${3:-10}
 export QT_QPA_PLATFORM=xcb
 
-# measure <binary> <window title>: prints "<milliseconds to window> <peak kB>"
+# measure <window title> <command...>: prints "<milliseconds to window> <peak kB>"
 measure() {
-    local start end pid peak
+    local title=$1 start end pid peak
+    shift
     start=$(date +%s%N)
-    "$1" >/dev/null 2>&1 &
+    "$@" >/dev/null 2>&1 &
     pid=$!
-    timeout 20 xdotool search --sync --onlyvisible --name "^$2\$" >/dev/null
+    timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" >/dev/null
     end=$(date +%s%N)
     sleep 0.3
     peak=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
@@ -33,22 +34,27 @@ measure() {
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
 
+# run <window title> <command...>: one line per start
 run() {
     local i
-    for ((i = 0; i < starts; i++)); do measure "$1" "$2"; done
+    for ((i = 0; i < starts; i++)); do measure "$@"; done
 }
 
-measure "$bare" BareWindow >/dev/null # warm the caches
-program_runs=$(run "$program" Zerlegomat)
-bare_runs=$(run "$bare" BareWindow)
+# row <label> <column> <program runs> <yardstick runs>
+row() {
+    local mine theirs
+    mine=$(cut -d' ' -f"$2" <<<"$3" | median)
+    theirs=$(cut -d' ' -f"$2" <<<"$4" | median)
+    printf '%-44s %11s %11s %7.2f\n' "$1" "$mine" "$theirs" "$(echo "$mine / $theirs" | bc -l)"
+}
 
-program_ms=$(cut -d' ' -f1 <<<"$program_runs" | median)
-program_kb=$(cut -d' ' -f2 <<<"$program_runs" | median)
-bare_ms=$(cut -d' ' -f1 <<<"$bare_runs" | median)
-bare_kb=$(cut -d' ' -f2 <<<"$bare_runs" | median)
+measure BareWindow "$bare" >/dev/null # warm the caches
+program_runs=$(run Zerlegomat "$program")
+bare_runs=$(run BareWindow "$bare")
+text_runs=$(run BareWindow "$bare" --with-text)
 
-printf '%-34s %12s %12s %8s\n' "start-up (median of $starts)" Zerlegomat "bare window" ratio
-printf '%-34s %12s %12s %8.2f\n' "time to window on screen (ms)" "$program_ms" "$bare_ms" \
-    "$(echo "$program_ms / $bare_ms" | bc -l)"
-printf '%-34s %12s %12s %8.2f\n' "peak resident memory (kB)" "$program_kb" "$bare_kb" \
-    "$(echo "$program_kb / $bare_kb" | bc -l)"
+printf '%-44s %11s %11s %7s\n' "start-up, median of $starts" Zerlegomat yardstick ratio
+row "time to window on screen (ms), bare window" 1 "$program_runs" "$bare_runs"
+row "peak resident memory (kB), bare window" 2 "$program_runs" "$bare_runs"
+row "time to window on screen (ms), window+text" 1 "$program_runs" "$text_runs"
+row "peak resident memory (kB), window+text" 2 "$program_runs" "$text_runs"
