@@ -35,4 +35,32 @@ constexpr qint32 PanelRight(qint32 x, qint32 anzWerte, qint32 grenzeR)
     return x + Pitch(anzWerte) * grenzeR;
 }
 
+// Where a panel's elements stand, relative to its left edge (PanelLeft) and
+// its top (Y). Text positions are the top-left corners of the texts' boxes;
+// the three text rows are one 15-pixel character cell apart.
+namespace Panel {
+constexpr qint32 kTitleLineRow = 17;
+constexpr qint32 kTitleFillInset = 1;
+constexpr qint32 kCaptionX = 3;
+constexpr qint32 kCaptionY = 1;
+constexpr qint32 kPivotLabelX = 1;
+constexpr qint32 kPivotLabelY = 18;
+constexpr qint32 kValueRow = 30;
+constexpr qint32 kIndexRow = 45;
+constexpr qint32 kMarkerRow = 60;
+// An index stands this far right of its value's anchor.
+constexpr qint32 kIndexIndent = 4;
+} // namespace Panel
+
+// Where the scan markers start, relative to a cell's anchor a(i). With 8-pixel
+// characters each marker string covers the one it replaces exactly: "x  " and
+// "L ]" share their start, and "  y" ends where "[R" ends, at a(i) + 1.
+namespace Marker {
+constexpr qint32 kLeftBracket = -30; // "[" before the anchor of GrenzeL
+constexpr qint32 kLeftSubset = 4; // "x  " and "L ]"
+constexpr qint32 kRightSubset = -22; // "  y"
+constexpr qint32 kRightStart = -14; // "[R"; also the test that the cell lies in the panel
+constexpr qint32 kRightBracket = 15; // "  ]" right of the anchor of GrenzeR
+} // namespace Marker
+
 } // namespace CallGeometry

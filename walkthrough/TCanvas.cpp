@@ -1,8 +1,97 @@
 #include "TCanvas.h"
 
+#include "BorderFill.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <cstdlib>
+
 TCanvas::TCanvas(QSize size, QObject *parent)
     : QObject(parent)
     , image(size, QImage::Format_RGB32)
 {
     image.fill(Qt::white);
+    SetFont(font);
+}
+
+void TCanvas::SetFont(const QFont &newFont)
+{
+    font = newFont;
+    font.setStyleStrategy(QFont::NoAntialias);
+}
+
+void TCanvas::SetFontPixelSize(int pixels)
+{
+    font.setPixelSize(pixels);
+}
+
+void TCanvas::Rectangle(int left, int top, int right, int bottom)
+{
+    const int width = right - left;
+    const int height = bottom - top;
+    if (width <= 0 || height <= 0)
+        return;
+    QPainter painter(&image);
+    painter.fillRect(QRect(left, top, width, 1), penColor);
+    painter.fillRect(QRect(left, bottom - 1, width, 1), penColor);
+    painter.fillRect(QRect(left, top, 1, height), penColor);
+    painter.fillRect(QRect(right - 1, top, 1, height), penColor);
+    painter.fillRect(QRect(left + 1, top + 1, width - 2, height - 2), brushColor);
+}
+
+void TCanvas::FillRect(const QRect &rect)
+{
+    QPainter painter(&image);
+    painter.fillRect(rect, brushColor);
+}
+
+void TCanvas::MoveTo(int x, int y)
+{
+    penPos = QPoint(x, y);
+}
+
+// Bresenham's line, plotted pixel by pixel so that which pixels belong to
+// the line, and that the end point does not, is exact.
+void TCanvas::LineTo(int x, int y)
+{
+    const int dx = std::abs(x - penPos.x());
+    const int dy = -std::abs(y - penPos.y());
+    const int stepX = penPos.x() < x ? 1 : -1;
+    const int stepY = penPos.y() < y ? 1 : -1;
+    const QRgb pen = penColor.rgb();
+    int error = dx + dy;
+    QPoint at = penPos;
+    while (at != QPoint(x, y)) {
+        if (image.rect().contains(at))
+            image.setPixel(at, pen);
+        const int doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            at.rx() += stepX;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            at.ry() += stepY;
+        }
+    }
+    penPos = at;
+}
+
+void TCanvas::FloodFill(int x, int y, const QColor &boundary)
+{
+    BorderFill(image, QPoint(x, y), boundary.rgb(), brushColor.rgb());
+}
+
+QRect TCanvas::TextOut(int x, int y, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.fillRect(box, brushColor);
+    painter.setFont(font);
+    painter.setPen(fontColor);
+    painter.drawText(x, y + metrics.ascent(), text);
+    return box;
 }

@@ -1,12 +1,26 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QObject>
+#include <QPoint>
+#include <QRect>
 
 #include <mutex>
 
 // The drawing surface: a bitmap that the UI thread and the worker thread
 // both draw on, one at a time, guarded by a reentrant lock.
+//
+// Like a device context it keeps a pen colour, a brush colour and a font
+// (face, pixel size, colour) between operations and between the routines
+// that draw: a routine that sets nothing draws with what the one before
+// left. Every operation opens its own painter and closes it again, so the
+// bitmap is never held by a painter while the view copies it. Nothing is
+// anti-aliased: each pixel is the pen, brush or font colour or untouched.
+//
+// The state and the operations follow the bitmap's rule: use them only while
+// holding the lock, or on the UI thread while the worker waits for a hand-over.
 class TCanvas : public QObject
 {
     Q_OBJECT
@@ -19,13 +33,39 @@ public:
     void Unlock() { lock.unlock(); }
     bool TryLock() { return lock.try_lock(); }
 
-    // The bitmap itself; read or write it only while holding the lock, or on
-    // the UI thread while the worker waits for a hand-over.
     QImage &Image() { return image; }
     const QImage &Image() const { return image; }
 
     // Any thread: tells whoever shows the surface that it has changed.
     void NotifyChanged() { emit changed(); }
+
+    QColor PenColor() const { return penColor; }
+    void SetPenColor(const QColor &color) { penColor = color; }
+    QColor BrushColor() const { return brushColor; }
+    void SetBrushColor(const QColor &color) { brushColor = color; }
+    const QFont &Font() const { return font; }
+    // Face, style and size; sizes are pixel sizes, so the layout does not
+    // depend on the screen's dots per inch.
+    void SetFont(const QFont &newFont);
+    void SetFontPixelSize(int pixels);
+    QColor FontColor() const { return fontColor; }
+    void SetFontColor(const QColor &color) { fontColor = color; }
+
+    // A frame one pixel wide in the pen colour on columns left and right - 1
+    // and rows top and bottom - 1, its interior filled with the brush.
+    void Rectangle(int left, int top, int right, int bottom);
+    void FillRect(const QRect &rect);
+    // A line in the pen colour from the pen position to (x, y), the end point
+    // excluded; the pen position becomes (x, y).
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    // Fills with the brush every pixel connected to (x, y) up to pixels of
+    // the colour `boundary` (see BorderFill).
+    void FloodFill(int x, int y, const QColor &boundary);
+    // The text with its box's top-left corner at (x, y): a box of the brush
+    // colour as wide as the text and as high as the font's character cell,
+    // the characters in the font colour on it. Returns the box, unclipped.
+    QRect TextOut(int x, int y, const QString &text);
 
 signals:
     void changed();
@@ -33,4 +73,9 @@ signals:
 private:
     std::recursive_mutex lock;
     QImage image;
+    QColor penColor = Qt::black;
+    QColor brushColor = Qt::white;
+    QFont font;
+    QColor fontColor = Qt::black;
+    QPoint penPos;
 };

@@ -7,6 +7,11 @@ QString PanelCaption(qint32 grenzeL, qint32 grenzeR)
     return QStringLiteral("QuickSort(%1,%2)").arg(grenzeL).arg(grenzeR);
 }
 
+QString PivotLabel(qint32 pivot)
+{
+    return QStringLiteral("Pivotelement = %1").arg(pivot);
+}
+
 QString PivotChosen(qint32 position, qint32 pivot)
 {
     return QStringLiteral("Als Pivotelement wurde F[%1] ausgwählt (%2)").arg(position).arg(pivot);

@@ -43,6 +43,8 @@ inline const QString RightSorted
 
 // QuickSort(2,3)
 QString PanelCaption(qint32 grenzeL, qint32 grenzeR);
+// Pivotelement = 5 (the label in a call's panel)
+QString PivotLabel(qint32 pivot);
 // Als Pivotelement wurde F[2] ausgwählt (1)
 QString PivotChosen(qint32 position, qint32 pivot);
 // Es folgt der Aufruf Quicksort (1,2) für die linke Teilmenge

@@ -1,0 +1,75 @@
+#include "PaintedWalk.h"
+
+#include "CallGeometry.h"
+#include "QuickSortWalk.h"
+#include "WalkTexts.h"
+
+namespace {
+// Thrown at the chosen pause; unwinds the walk as closing the worker does.
+struct Stopped
+{
+};
+} // namespace
+
+PaintedWalk::StopRule PaintedWalk::AtPause(int pause)
+{
+    return [pause](const Moment &now) { return now.pause == pause; };
+}
+
+PaintedWalk::StopRule PaintedWalk::AtStep(const QString &step, int occurrence)
+{
+    return [step, seen = 0, occurrence](
+               const Moment &now) mutable { return now.step == step && ++seen == occurrence; };
+}
+
+PaintedWalk::StopRule PaintedWalk::AtPanel(const QString &caption)
+{
+    return [caption](const Moment &now) { return now.panelNew && now.panel == caption; };
+}
+
+PaintedWalk::PaintedWalk()
+    : canvas(QSize(CallGeometry::kSurfaceWidth, CallGeometry::kSurfaceHeight))
+    , painter(canvas)
+{
+    painter.ClearDrawing(QFont(QStringLiteral("Courier New"), 10));
+}
+
+bool PaintedWalk::Walk(const TFeld &values, qint32 count, StopRule rule)
+{
+    anzWerte = count;
+    stop = std::move(rule);
+    now = Moment {};
+    try {
+        ShowStep(WalkTexts::Line::ProcedureHead, WalkTexts::FirstCall);
+        QuickSortWalk walk(*this, painter, anzWerte);
+        walk.QuickSort(
+            values, 1, anzWerte, 0, 0, CallGeometry::kSurfaceWidth, CallGeometry::kSurfaceHeight);
+        ShowStep(WalkTexts::Line::End, WalkTexts::Sorted);
+    } catch (const Stopped &) {
+        return true;
+    }
+    return false;
+}
+
+void PaintedWalk::ShowStep(qint32, const QString &text)
+{
+    now.step = text;
+}
+
+void PaintedWalk::ShowCallPanel(
+    qint32 X, qint32 Y, qint32, qint32 H, qint32 GrenzeL, qint32 GrenzeR, const QString &caption)
+{
+    painter.DoDrawCallPanel(PanelFrame {CallGeometry::PanelLeft(X, anzWerte, GrenzeL), Y,
+        CallGeometry::PanelRight(X, anzWerte, GrenzeR), H, caption});
+    now.panel = caption;
+    now.panelNew = true;
+}
+
+void PaintedWalk::Pause()
+{
+    ++now.pause;
+    const bool stopHere = stop && stop(now);
+    now.panelNew = false;
+    if (stopHere)
+        throw Stopped {};
+}

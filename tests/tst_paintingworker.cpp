@@ -1,0 +1,128 @@
+#include "CallGeometry.h"
+#include "CallPanelPainter.h"
+#include "RecordingWindow.h"
+#include "SystemColors.h"
+#include "TCanvas.h"
+#include "TQuicksort.h"
+#include "WalkRecorder.h"
+
+#include <QDeadlineTimer>
+#include <QTimer>
+#include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// Ten values that nest eight levels deep, far below the surface.
+const TFeld kDeepest = MakeValues({1, 4, 6, 8, 10, 5, 3, 7, 2, 9});
+
+// Serves the UI thread's events until `done` holds. Every hand-over of the
+// worker is an event that wakes the loop, so a step costs no polling delay
+// (QTest::qWaitFor sleeps between looks); the timer only bounds a failure.
+template<typename Predicate>
+bool ServeUntil(Predicate done, std::chrono::seconds limit = std::chrono::seconds(10))
+{
+    QTimer wake;
+    wake.start(1000);
+    const QDeadlineTimer deadline(limit);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// Looks at the surface as often as it can while the worker draws, the way
+// the view may repaint at any moment: only with the lock, never waiting for
+// it. It reads the font state, which after ClearDrawing only the worker's
+// routines change, so a routine that drew outside its lock shows up as a
+// race under ThreadSanitizer (the pixels are written inside Qt, where it
+// cannot see them).
+class Looker
+{
+public:
+    explicit Looker(TCanvas &canvas)
+        : canvas(canvas)
+        , thread([this] { Run(); })
+    {
+    }
+    ~Looker()
+    {
+        stop = true;
+        thread.join();
+    }
+    int Looks() const { return looks; }
+
+private:
+    void Run()
+    {
+        while (!stop) {
+            if (canvas.TryLock()) {
+                if (canvas.FontColor().isValid() && canvas.Font().pixelSize() > 0)
+                    ++looks;
+                canvas.Unlock();
+            }
+            std::this_thread::yield();
+        }
+    }
+
+    TCanvas &canvas;
+    std::atomic<bool> stop = false;
+    std::atomic<int> looks = 0;
+    std::thread thread;
+};
+
+} // namespace
+
+// The real worker draws values, pivot labels and markers on its own thread,
+// under the canvas lock, while the UI thread draws the panels.
+class tst_PaintingWorker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void deepestRunDrawsUnderTheLock();
+};
+
+void tst_PaintingWorker::deepestRunDrawsUnderTheLock()
+{
+    TCanvas canvas(QSize(CallGeometry::kSurfaceWidth, CallGeometry::kSurfaceHeight));
+    CallPanelPainter painter(canvas);
+    painter.ClearDrawing(QFont(QStringLiteral("Courier New"), 10));
+    std::atomic<int> notices = 0;
+    connect(
+        &canvas, &TCanvas::changed, this, [&] { ++notices; }, Qt::DirectConnection);
+
+    RecordingWindow window;
+    window.settings = {kDeepest, 10};
+    TQuicksort sorter(window, painter);
+    sorter.Werte = kDeepest;
+    sorter.AnzWerte = 10;
+    {
+        const Looker looker(canvas);
+        while (window.runsFinished == 0) {
+            const auto pauses = window.atPauses.size();
+            sorter.Resume();
+            QVERIFY(ServeUntil(
+                [&] { return window.atPauses.size() > pauses || window.runsFinished > 0; }));
+        }
+        QVERIFY(looker.Looks() > 0);
+    }
+
+    WalkRecorder recorded;
+    recorded.Walk(kDeepest, 10);
+    QCOMPARE(window.atPauses.size(), recorded.PauseCount());
+    // A panel, its values, and the pivot label and markers of every call.
+    QVERIFY(notices > 3 * recorded.Panels().size());
+    const QColor inactiveCaption
+        = SystemColors::ColorTable::Current()[SystemColors::clInactiveCaption];
+    QCOMPARE(QColor(canvas.Image().pixel(1, 1)), inactiveCaption);
+    sorter.Close();
+}
+
+QTEST_MAIN(tst_PaintingWorker)
+#include "tst_paintingworker.moc"
