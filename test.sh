@@ -22,3 +22,4 @@ echo "== ThreadSanitizer"
 zm_build build-tsan -DCMAKE_BUILD_TYPE=Debug -DZM_WARNINGS_AS_ERRORS=ON \
     -DZM_SANITIZE=thread -DZM_BUILD_BENCHMARKS=OFF
 ctest --test-dir build-tsan --output-on-failure -L engine
+tests/fuzz/run.sh

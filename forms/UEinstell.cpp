@@ -1,31 +1,113 @@
 #include "UEinstell.h"
 
 #include "FormFonts.h"
+#include "IntegerText.h"
 #include "TQuicksort.h"
 #include "UMain.h"
 
+#include <QDateTime>
+#include <QKeyEvent>
 #include <QTimer>
+
+#include <optional>
 
 TfrmEinstell *frmEinstell = nullptr;
 
 namespace {
-constexpr qint32 kStartCount = 5;
+
+const QPoint kDesignedPlace(202, 155);
+constexpr int kHeadColWidth = 64;
+constexpr qint32 kRandomLowest = 1;
+constexpr qint32 kRandomHighest = 98;
+
+std::optional<qint32> IntegerFrom(const QString &text)
+{
+    return IntegerText::Parse(std::u16string_view(QStringView(text).utf16(), text.size()));
 }
+
+} // namespace
 
 TfrmEinstell::TfrmEinstell(QWidget *parent)
     : QDialog(parent)
 {
     setupUi(this);
     FormFonts::Apply(this);
+    for (QLabel *label : {Label1, Label2, Label3})
+        label->adjustSize();
+    // A title bar without system menu and without any of its boxes.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Shown where it was laid out, not centred over the main window.
+    move(kDesignedPlace);
+    updnAnzwerte->Associate(edtAnzwerte);
     FormCreate();
 }
 
 void TfrmEinstell::FormCreate()
 {
-    Werte = TFeld{};
-    AnzWerte = kStartCount;
+    random.seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
+    InitGrid();
+    ClearWerte();
+    // The count control starts at 5. Taking its position here makes the count
+    // on view and the count that OK hands over agree from the first showing.
+    edtAnzwerteChange();
 }
 
+void TfrmEinstell::InitGrid()
+{
+    SAusgabe->SetCells(0, ValueGrid::kHeadRow, QStringLiteral("Element"));
+    SAusgabe->SetCells(0, ValueGrid::kValueRow, QStringLiteral("Wert"));
+    SAusgabe->SetColWidth(0, kHeadColWidth);
+}
+
+void TfrmEinstell::ClearWerte()
+{
+    AnzWerte = 1;
+    Werte = TFeld {};
+}
+
+// Columns beyond the count vanish from view while their values stay in
+// Werte; every shown value cell is rewritten as the decimal text of its value,
+// whatever was typed into it.
+void TfrmEinstell::ShowWerte()
+{
+    SAusgabe->SetColCount(AnzWerte + 1);
+    for (qint32 i = 1; i <= AnzWerte; ++i) {
+        SAusgabe->SetCells(i, ValueGrid::kHeadRow, QString::number(i));
+        SAusgabe->SetCells(i, ValueGrid::kValueRow, QString::number(Werte[i]));
+    }
+}
+
+// The edit holds only what the spin control wrote into it, a number from 1
+// to 10; anything else would leave the count as it is.
+void TfrmEinstell::edtAnzwerteChange()
+{
+    const auto count = IntegerFrom(edtAnzwerte->text());
+    if (count && *count >= 1 && *count <= TFeld::kCapacity)
+        AnzWerte = *count;
+    ShowWerte();
+}
+
+// All ten, also those beyond the count.
+void TfrmEinstell::cmdZufallClick()
+{
+    for (qint32 i = 1; i <= TFeld::kCapacity; ++i)
+        Werte[i] = random.bounded(kRandomLowest, kRandomHighest + 1);
+    ShowWerte();
+}
+
+// Runs on each change of a value cell's editor text and once more when the
+// editor closes, so the value follows every intermediate text that is an
+// integer. Any other text is ignored silently: the value keeps what it held
+// and the cell shows the text until the next ShowWerte.
+void TfrmEinstell::SAusgabeSetEditText(int ACol, int /*ARow*/, const QString &Value)
+{
+    if (ACol < 1 || ACol > TFeld::kCapacity)
+        return;
+    if (const auto value = IntegerFrom(Value))
+        Werte[ACol] = *value;
+}
+
+// The dialog's own data stay as they are; the timer is neither started nor stopped.
 void TfrmEinstell::cmdSaveClick()
 {
     frmMain->Sorter->Werte = Werte;
@@ -33,4 +115,24 @@ void TfrmEinstell::cmdSaveClick()
     accept();
     frmMain->AutoStep = CbxUseTimer->isChecked();
     frmMain->TmrGo->setInterval(TbrSpeed->value());
+}
+
+// QDialog would reject on Escape and press a default button on Enter. This
+// dialog has neither a cancel nor a default button: Escape does nothing, and
+// Enter presses the button that has the focus, as Space does.
+void TfrmEinstell::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        event->accept();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
+            button->click();
+        event->accept();
+        break;
+    default:
+        QDialog::keyPressEvent(event);
+    }
 }

@@ -5,9 +5,17 @@
 #include "TFeld.h"
 
 #include <QDialog>
+#include <QRandomGenerator>
 
-// The settings dialog: the master copy of the values and their count, and
-// the pacing of the walk. Its OK hands them to the worker and the main window.
+// The settings dialog: the program's master copy of the values and their
+// count, and the pacing of the walk. Its OK hands the values and the count to
+// the worker and the pacing to the main window; the worker takes the values
+// and the count from here once more at the end of every run.
+//
+// It is created once, only ever hidden between showings, and keeps all it
+// holds from one showing to the next. OK is its only way out: Escape does
+// nothing, and Enter presses only the button that has the focus. Closed by
+// the window system it is rejected and hands over nothing.
 class TfrmEinstell : public QDialog, public Ui::TfrmEinstell
 {
     Q_OBJECT
@@ -15,14 +23,28 @@ class TfrmEinstell : public QDialog, public Ui::TfrmEinstell
 public:
     explicit TfrmEinstell(QWidget *parent = nullptr);
 
+    // All ten values are held at all times, also those beyond the count.
+    // Written only by the dialog's own handlers, on the UI thread.
     TFeld Werte;
-    qint32 AnzWerte = 0;
+    /* 1 <= AnzWerte <= TFeld::kCapacity */
+    qint32 AnzWerte = 1;
 
 public slots:
+    void edtAnzwerteChange();
+    void cmdZufallClick();
+    void SAusgabeSetEditText(int ACol, int ARow, const QString &Value);
     void cmdSaveClick();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void FormCreate();
+    void InitGrid();
+    void ClearWerte();
+    void ShowWerte();
+
+    QRandomGenerator random;
 };
 
 // Set once at start-up; valid until the program ends.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+// Paints and edits the cells of a ValueGrid.
+//
+// Cells are painted flat: the cells that cannot be edited (the fixed ones) in
+// the button face colour, the others in the window colour, the current one as
+// selected; each text starts 2 pixels right of and below the cell's corner and
+// is clipped at its edges.
+//
+// A cell is edited in a line edit that reports each change of its text, with
+// the cell already holding the new text, and its final text once more when it
+// closes, however it closes.
+class ValueCellDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+        const QModelIndex &index) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+        const QModelIndex &index) const override;
+    void destroyEditor(QWidget *editor, const QModelIndex &index) const override;
+
+signals:
+    void EditTextChanged(const QModelIndex &cell, const QString &text) const;
+};

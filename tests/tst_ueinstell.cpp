@@ -1,0 +1,474 @@
+#include "TQuicksort.h"
+#include "UEinstell.h"
+#include "UMain.h"
+#include "WalkRecorder.h"
+
+#include <QClipboard>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Step = QPair<qint32, QString>;
+constexpr int kStartCount = 5;
+constexpr int kMaxPressesPerRun = 500;
+
+// The program as start-up leaves it: the globals set, the main window shown
+// (its first showing creates the worker), the settings dialog never opened.
+struct Program
+{
+    std::unique_ptr<TfrmMain> main = std::make_unique<TfrmMain>();
+    TfrmEinstell *settings = new TfrmEinstell(main.get());
+
+    Program()
+    {
+        frmMain = main.get();
+        frmEinstell = settings;
+        main->show();
+    }
+    ~Program()
+    {
+        main.reset();
+        frmEinstell = nullptr;
+        frmMain = nullptr;
+    }
+
+    // Opens the dialog with the main window's button and runs `whileOpen`
+    // once it is active. A dialog still open afterwards is closed as the
+    // window system closes it. Returns the dialog's result.
+    int OpenSettings(const std::function<void(TfrmEinstell &)> &whileOpen)
+    {
+        TfrmEinstell &dialog = *settings;
+        QTimer::singleShot(0, &dialog, [&] {
+            [&] {
+                QVERIFY(QTest::qWaitForWindowActive(&dialog));
+                whileOpen(dialog);
+            }();
+            if (dialog.isVisible())
+                CloseByWindowSystem(dialog);
+        });
+        QTest::mouseClick(main->cmdEinstell, Qt::LeftButton);
+        return dialog.result();
+    }
+
+    static void CloseByWindowSystem(QWidget &window) { window.windowHandle()->close(); }
+
+    // Presses the step button until the run has ended. Returns the step on
+    // view at each pause, in order.
+    QList<Step> RunThrough()
+    {
+        QList<Step> seen;
+        for (int press = 0; press < kMaxPressesPerRun; ++press) {
+            QTest::mouseClick(main->cmdNext, Qt::LeftButton);
+            const auto paused
+                = [&] { return main->Sorter->GateState() == StepGate::State::Awaiting; };
+            const auto ended = [&] { return main->Sorter->GateState() == StepGate::State::Idle; };
+            if (!QTest::qWaitFor([&] { return paused() || ended(); }))
+                break;
+            if (ended())
+                return seen;
+            seen.append({main->lbxQuickSource->currentRow(), main->edtExplain->text()});
+        }
+        return {};
+    }
+};
+
+QList<Step> StepsOfTheWalk(const TFeld &values, qint32 count)
+{
+    WalkRecorder walk;
+    walk.Walk(values, count);
+    QList<Step> steps;
+    for (const PauseView &pause : walk.Pauses())
+        steps.append({pause.line, pause.text});
+    return steps;
+}
+
+// Sends each character as one key press and release to whatever has the
+// focus, with the character as its text (QTest::keyClicks takes ASCII only);
+// '\b' is Backspace, '\r' Enter.
+void Type(const QString &keys)
+{
+    for (const QChar key : keys) {
+        QWidget *target = QApplication::focusWidget();
+        if (key == u'\b')
+            QTest::keyClick(target, Qt::Key_Backspace);
+        else if (key == u'\r')
+            QTest::keyClick(target, Qt::Key_Return);
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key(key.toUpper().unicode()),
+                QString(key), Qt::NoModifier);
+        // What the event loop does between two keystrokes, such as closing the
+        // editor after Enter.
+        QCoreApplication::processEvents();
+    }
+}
+
+void ClickValueCell(TfrmEinstell &dialog, int col)
+{
+    const QRect cell
+        = dialog.SAusgabe->visualRect(dialog.SAusgabe->model()->index(ValueGrid::kValueRow, col));
+    QTest::mouseClick(dialog.SAusgabe->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// Types each value into its cell, closing each editor with Enter.
+void TypeValues(TfrmEinstell &dialog, const QStringList &texts)
+{
+    for (int col = 1; col <= texts.size(); ++col) {
+        ClickValueCell(dialog, col);
+        Type(texts.at(col - 1) + '\r');
+    }
+}
+
+void StepCount(TfrmEinstell &dialog, Qt::Key key, int presses)
+{
+    for (int press = 0; press < presses; ++press)
+        QTest::keyClick(dialog.updnAnzwerte, key);
+}
+
+// The grid shows exactly the first AnzWerte values, as decimal text.
+bool GridShowsTheValues(const TfrmEinstell &dialog)
+{
+    if (dialog.SAusgabe->ColCount() != dialog.AnzWerte + 1)
+        return false;
+    for (qint32 i = 1; i <= dialog.AnzWerte; ++i) {
+        if (dialog.SAusgabe->Cells(i, ValueGrid::kHeadRow) != QString::number(i)
+            || dialog.SAusgabe->Cells(i, ValueGrid::kValueRow) != QString::number(dialog.Werte[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class tst_UEinstell : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstShowingOffersFiveZerosAndEnterPressesOk();
+    void keysThatLeaveTheDialogOpen_data();
+    void keysThatLeaveTheDialogOpen();
+    void valueFollowsEveryKeystroke_data();
+    void valueFollowsEveryKeystroke();
+    void countStopsAtItsBounds_data();
+    void countStopsAtItsBounds();
+    void countTakesNoTypingOrPasting();
+    void loweringTheCountHidesValuesWithoutChangingThem();
+    void randomFillReplacesAllTenValues();
+    void okHandsOverThePacing_data();
+    void okHandsOverThePacing();
+    void closedByTheWindowSystemHandsOverNothing();
+    void runSortsTheValuesChosenInTheDialog();
+    void changeAfterARunIsSortedFromTheRunAfterThat();
+};
+
+void tst_UEinstell::firstShowingOffersFiveZerosAndEnterPressesOk()
+{
+    Program program;
+    QVERIFY(!program.main->cmdNext->isEnabled());
+
+    const int result = program.OpenSettings([](TfrmEinstell &dialog) {
+        QCOMPARE(dialog.pos(), QPoint(202, 155));
+        QCOMPARE(dialog.size(), QSize(548, 276));
+        QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QCOMPARE(dialog.edtAnzwerte->text(), QStringLiteral("5"));
+        QCOMPARE(dialog.AnzWerte, kStartCount);
+        QCOMPARE(dialog.SAusgabe->Cells(0, ValueGrid::kHeadRow), QStringLiteral("Element"));
+        QCOMPARE(dialog.SAusgabe->Cells(0, ValueGrid::kValueRow), QStringLiteral("Wert"));
+        QVERIFY(GridShowsTheValues(dialog));
+        QCOMPARE(dialog.SAusgabe->Cells(kStartCount, ValueGrid::kValueRow), QStringLiteral("0"));
+        QCOMPARE(QApplication::focusWidget(), dialog.cmdSave);
+        QTest::keyClick(dialog.cmdSave, Qt::Key_Return);
+    });
+
+    QCOMPARE(result, int(QDialog::Accepted));
+    QVERIFY(program.main->cmdNext->isEnabled());
+    QCOMPARE(program.main->Sorter->AnzWerte, kStartCount);
+    QVERIFY(program.main->Sorter->Werte == TFeld {});
+}
+
+void tst_UEinstell::keysThatLeaveTheDialogOpen_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("Escape on OK") << "cmdSave" << int(Qt::Key_Escape);
+    QTest::newRow("Escape in the grid") << "SAusgabe" << int(Qt::Key_Escape);
+    QTest::newRow("Escape on the count") << "updnAnzwerte" << int(Qt::Key_Escape);
+    QTest::newRow("Enter in the grid") << "SAusgabe" << int(Qt::Key_Return);
+    QTest::newRow("Enter on the count") << "updnAnzwerte" << int(Qt::Key_Return);
+    QTest::newRow("Enter on the random button") << "cmdZufall" << int(Qt::Key_Return);
+    QTest::newRow("Enter on the check box") << "CbxUseTimer" << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter on the slider") << "TbrSpeed" << int(Qt::Key_Enter);
+}
+
+// Only OK closes the dialog; Enter on another control never presses it.
+void tst_UEinstell::keysThatLeaveTheDialogOpen()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    Program program;
+
+    const int result = program.OpenSettings([&](TfrmEinstell &dialog) {
+        auto *target = dialog.findChild<QWidget *>(control);
+        QVERIFY(target);
+        target->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCoreApplication::processEvents();
+        QVERIFY(dialog.isVisible());
+    });
+
+    QCOMPARE(result, int(QDialog::Rejected));
+    QVERIFY(!program.main->cmdNext->isEnabled());
+}
+
+void tst_UEinstell::valueFollowsEveryKeystroke_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<qint32>("value");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("1 then 2") << "12" << 12 << "12";
+    QTest::newRow("letter after a number") << "12a" << 12 << "12a";
+    QTest::newRow("umlaut after a number") << QStringLiteral("3ä") << 3 << QStringLiteral("3ä");
+    QTest::newRow("minus then 7") << "-7" << -7 << "-7";
+    QTest::newRow("Backspace to empty") << "12\b\b" << 1 << "";
+    QTest::newRow("hexadecimal") << "$1F" << 31 << "$1F";
+    QTest::newRow("leading blank") << " 8" << 8 << " 8";
+    QTest::newRow("trailing blank") << "5 " << 5 << "5 ";
+    QTest::newRow("past the 32-bit range") << "21474836470" << 2147483647 << "21474836470";
+}
+
+// Typed into the third cell: the cell shows what was typed, the value follows
+// every text that is an integer, and the next rebuild of the grid shows the
+// value in decimal.
+void tst_UEinstell::valueFollowsEveryKeystroke()
+{
+    QFETCH(QString, keys);
+    QFETCH(qint32, value);
+    QFETCH(QString, shown);
+    constexpr int kCol = 3;
+    Program program;
+
+    program.OpenSettings([&](TfrmEinstell &dialog) {
+        ClickValueCell(dialog, kCol);
+        Type(keys);
+        QCOMPARE(dialog.SAusgabe->Cells(kCol, ValueGrid::kValueRow), shown);
+        QCOMPARE(dialog.Werte[kCol], value);
+
+        Type("\r");
+        QCOMPARE(dialog.Werte[kCol], value);
+        TFeld expected;
+        expected[kCol] = value;
+        QVERIFY(dialog.Werte == expected);
+
+        StepCount(dialog, Qt::Key_Up, 1);
+        StepCount(dialog, Qt::Key_Down, 1);
+        QCOMPARE(dialog.SAusgabe->Cells(kCol, ValueGrid::kValueRow), QString::number(value));
+    });
+}
+
+void tst_UEinstell::countStopsAtItsBounds_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("down to 1") << "updnAnzwerte" << int(Qt::Key_Down) << 1;
+    QTest::newRow("up to 10") << "updnAnzwerte" << int(Qt::Key_Up) << 10;
+    QTest::newRow("down to 1 from the edit") << "edtAnzwerte" << int(Qt::Key_Down) << 1;
+    QTest::newRow("up to 10 from the edit") << "edtAnzwerte" << int(Qt::Key_Up) << 10;
+}
+
+// Eight presses in one direction from 5: the count stops at its bound.
+void tst_UEinstell::countStopsAtItsBounds()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, count);
+    Program program;
+
+    program.OpenSettings([&](TfrmEinstell &dialog) {
+        auto *target = dialog.findChild<QWidget *>(focus);
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(QApplication::focusWidget(), target);
+        for (int press = 0; press < 8; ++press)
+            QTest::keyClick(target, Qt::Key(key));
+
+        QCOMPARE(dialog.edtAnzwerte->text(), QString::number(count));
+        QCOMPARE(dialog.AnzWerte, count);
+        QVERIFY(GridShowsTheValues(dialog));
+    });
+}
+
+void tst_UEinstell::countTakesNoTypingOrPasting()
+{
+    Program program;
+    QGuiApplication::clipboard()->setText(QStringLiteral("3"));
+
+    program.OpenSettings([](TfrmEinstell &dialog) {
+        for (QWidget *control : {static_cast<QWidget *>(dialog.edtAnzwerte),
+                 static_cast<QWidget *>(dialog.updnAnzwerte)}) {
+            QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(2, 2));
+            QTest::keyClick(control, Qt::Key_End);
+            QTest::keyClicks(control, "7");
+            QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(control, Qt::Key_Backspace);
+            QCOMPARE(dialog.edtAnzwerte->text(), QStringLiteral("5"));
+            QCOMPARE(dialog.AnzWerte, kStartCount);
+        }
+    });
+}
+
+void tst_UEinstell::loweringTheCountHidesValuesWithoutChangingThem()
+{
+    Program program;
+    TFeld drawn;
+
+    const int result = program.OpenSettings([&](TfrmEinstell &dialog) {
+        QTest::mouseClick(dialog.cmdZufall, Qt::LeftButton);
+        StepCount(dialog, Qt::Key_Up, 1);
+        drawn = dialog.Werte;
+
+        StepCount(dialog, Qt::Key_Down, 3);
+        QCOMPARE(dialog.AnzWerte, 3);
+        QVERIFY(GridShowsTheValues(dialog));
+        QVERIFY(dialog.Werte == drawn);
+
+        StepCount(dialog, Qt::Key_Up, 3);
+        QVERIFY(GridShowsTheValues(dialog));
+        QCOMPARE(dialog.SAusgabe->Cells(6, ValueGrid::kValueRow), QString::number(drawn[6]));
+
+        StepCount(dialog, Qt::Key_Down, 3);
+        QTest::mouseClick(dialog.cmdSave, Qt::LeftButton);
+    });
+
+    QCOMPARE(result, int(QDialog::Accepted));
+    QVERIFY(program.main->Sorter->Werte == drawn);
+    QCOMPARE(program.main->Sorter->AnzWerte, 3);
+}
+
+void tst_UEinstell::randomFillReplacesAllTenValues()
+{
+    constexpr qint32 kNeverDrawn = 1000;
+    constexpr int kFills = 20;
+    Program program;
+
+    program.OpenSettings([&](TfrmEinstell &dialog) {
+        for (int fill = 0; fill < kFills; ++fill) {
+            dialog.Werte.values.fill(kNeverDrawn);
+            QTest::mouseClick(dialog.cmdZufall, Qt::LeftButton);
+            for (qint32 i = 1; i <= TFeld::kCapacity; ++i)
+                QVERIFY2(dialog.Werte[i] >= 1 && dialog.Werte[i] <= 98,
+                    qPrintable(QString::number(dialog.Werte[i])));
+            QVERIFY(GridShowsTheValues(dialog));
+        }
+    });
+}
+
+void tst_UEinstell::okHandsOverThePacing_data()
+{
+    QTest::addColumn<bool>("tick");
+    QTest::addColumn<int>("sliderKey");
+    QTest::addColumn<int>("interval");
+
+    QTest::newRow("untouched") << false << 0 << 2000;
+    QTest::newRow("ticked, slider at the left end") << true << int(Qt::Key_Home) << 500;
+    QTest::newRow("slider at the right end") << false << int(Qt::Key_End) << 20000;
+}
+
+void tst_UEinstell::okHandsOverThePacing()
+{
+    QFETCH(bool, tick);
+    QFETCH(int, sliderKey);
+    QFETCH(int, interval);
+    Program program;
+    // The main window starts with automatic continuation on.
+    QVERIFY(program.main->AutoStep);
+
+    const int result = program.OpenSettings([&](TfrmEinstell &dialog) {
+        if (tick)
+            QTest::mouseClick(dialog.CbxUseTimer, Qt::LeftButton);
+        if (sliderKey)
+            QTest::keyClick(dialog.TbrSpeed, Qt::Key(sliderKey));
+        QTest::mouseClick(dialog.cmdSave, Qt::LeftButton);
+    });
+
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(program.main->AutoStep, tick);
+    QCOMPARE(program.main->TmrGo->interval(), interval);
+    QVERIFY(!program.main->TmrGo->isActive());
+}
+
+// Nothing reaches the worker or the main window; the dialog keeps every
+// change, typed text included, for its next showing.
+void tst_UEinstell::closedByTheWindowSystemHandsOverNothing()
+{
+    Program program;
+    const int intervalBefore = program.main->TmrGo->interval();
+
+    const int result = program.OpenSettings([](TfrmEinstell &dialog) {
+        StepCount(dialog, Qt::Key_Up, 1);
+        TypeValues(dialog, {"7x"});
+        QTest::mouseClick(dialog.CbxUseTimer, Qt::LeftButton);
+        QTest::keyClick(dialog.TbrSpeed, Qt::Key_End);
+    });
+
+    QCOMPARE(result, int(QDialog::Rejected));
+    QVERIFY(!program.main->cmdNext->isEnabled());
+    QCOMPARE(program.main->Sorter->AnzWerte, 0);
+    QVERIFY(program.main->Sorter->Werte == TFeld {});
+    QVERIFY(program.main->AutoStep);
+    QCOMPARE(program.main->TmrGo->interval(), intervalBefore);
+
+    program.OpenSettings([](TfrmEinstell &dialog) {
+        QCOMPARE(dialog.AnzWerte, 6);
+        QCOMPARE(dialog.Werte[1], 7);
+        QCOMPARE(dialog.SAusgabe->Cells(1, ValueGrid::kValueRow), QStringLiteral("7x"));
+        QVERIFY(dialog.CbxUseTimer->isChecked());
+        QCOMPARE(dialog.TbrSpeed->value(), 20000);
+    });
+}
+
+// The third cell still shows a text that is no integer when OK is pressed:
+// its last accepted value goes to the worker.
+void tst_UEinstell::runSortsTheValuesChosenInTheDialog()
+{
+    Program program;
+    program.OpenSettings([](TfrmEinstell &dialog) {
+        StepCount(dialog, Qt::Key_Down, 2);
+        TypeValues(dialog, {"3", "-1", "2z"});
+        QTest::mouseClick(dialog.cmdSave, Qt::LeftButton);
+    });
+
+    QCOMPARE(program.RunThrough(), StepsOfTheWalk(MakeValues({3, -1, 2}), 3));
+}
+
+// The dialog closed by the window system after a run: the worker still holds
+// what the last OK gave it, and takes the dialog's values over at the end of
+// the run after.
+void tst_UEinstell::changeAfterARunIsSortedFromTheRunAfterThat()
+{
+    Program program;
+    program.OpenSettings([](TfrmEinstell &dialog) {
+        StepCount(dialog, Qt::Key_Down, 3);
+        TypeValues(dialog, {"5", "4"});
+        QTest::mouseClick(dialog.cmdSave, Qt::LeftButton);
+    });
+    const QList<Step> first = StepsOfTheWalk(MakeValues({5, 4}), 2);
+    QCOMPARE(program.RunThrough(), first);
+
+    program.OpenSettings([](TfrmEinstell &dialog) {
+        StepCount(dialog, Qt::Key_Up, 1);
+        TypeValues(dialog, {"9", "8", "7"});
+    });
+    QCOMPARE(program.RunThrough(), first);
+    QCOMPARE(program.RunThrough(), StepsOfTheWalk(MakeValues({9, 8, 7}), 3));
+}
+
+QTEST_MAIN(tst_UEinstell)
+#include "tst_ueinstell.moc"
