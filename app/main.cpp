@@ -1,3 +1,4 @@
+#include "ProgramIdentity.h"
 #include "UEinstell.h"
 #include "UInfo.h"
 #include "UMain.h"
@@ -25,7 +26,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zerlegomat"));
-    QApplication::setApplicationVersion(QStringLiteral(ZERLEGOMAT_VERSION));
+    ProgramIdentity::Apply();
     QTranslator germanQtTexts;
     LoadGermanQtTexts(app, germanQtTexts);
 

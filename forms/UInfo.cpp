@@ -1,12 +1,74 @@
 #include "UInfo.h"
 
+#include "AppIcon.h"
 #include "FormFonts.h"
+#include "ProgramConfig.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
 
 TAboutBox *AboutBox = nullptr;
+
+namespace {
+// The box shows the icon as an opaque picture of this size, stretched to fill its control.
+constexpr int kPictureSize = 32;
+} // namespace
 
 TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent)
 {
     setupUi(this);
+    // A fixed dialog frame: title bar and close box, nothing to minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+        | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     FormFonts::Apply(this);
+
+    Version->setText(QStringLiteral("Version : %1 Final")
+                         .arg(QString::fromLatin1(ProgramConfig::kProductVersion)));
+    ProductName->adjustSize();
+    Copyright->adjustSize();
+    ShowIconPicture();
+
+    // Borderless and in the dialog's colour the address reads like a label,
+    // yet it can be selected and copied.
+    QPalette addressPalette = Edit1->palette();
+    addressPalette.setColor(QPalette::Base, palette().color(backgroundRole()));
+    Edit1->setPalette(addressPalette);
+}
+
+void TAboutBox::ShowIconPicture()
+{
+    QImage picture(kPictureSize, kPictureSize, QImage::Format_RGB888);
+    picture.fill(Panel1->palette().color(Panel1->backgroundRole()));
+    QPainter(&picture).drawImage(0, 0, AppIcon::Render(kPictureSize));
+    ProgramIcon->setPixmap(QPixmap::fromImage(picture));
+}
+
+void TAboutBox::showEvent(QShowEvent *event)
+{
+    CentreOnScreen();
+    QDialog::showEvent(event);
+}
+
+// On the screen of the main window, where the user looks.
+void TAboutBox::CentreOnScreen()
+{
+    const QWidget *anchor = parentWidget() ? parentWidget()->window() : this;
+    const QScreen *shownOn = anchor->screen();
+    if (!shownOn)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(shownOn->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+// reject() stays for the close box; only the key that would call it is taken away.
+void TAboutBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -4,13 +4,24 @@
 
 #include <QDialog>
 
-// The info box: what the program is, its version and whom to ask.
+// The info box: what the program is, its version and whom to ask. It has no
+// state of its own; every showing looks the same.
 class TAboutBox : public QDialog, public Ui::TAboutBox
 {
     Q_OBJECT
 
 public:
     explicit TAboutBox(QWidget *parent = nullptr);
+
+protected:
+    // Centred on the screen at every showing, whatever the main window's size.
+    void showEvent(QShowEvent *event) override;
+    // The box has no cancel button, so Escape does nothing; Enter presses OK.
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void ShowIconPicture();
+    void CentreOnScreen();
 };
 
 // Set once at start-up; valid until the program ends.

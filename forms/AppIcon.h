@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+// The program's icon, drawn in code: a row of bars split around a red pivot,
+// the smaller values left of it in blue, the larger right of it in yellow.
+// The same drawing serves the windows, the info dialog and the icon files
+// that the build writes for the desktops.
+namespace AppIcon {
+
+// The icon at size x size pixels (size > 0), transparent outside its rounded tile.
+QImage Render(int size);
+
+// The icon in the sizes that window systems ask for.
+QIcon Icon();
+
+} // namespace AppIcon

@@ -1,0 +1,79 @@
+#include "AppIcon.h"
+#include "ProgramIdentity.h"
+#include "UEinstell.h"
+#include "UInfo.h"
+#include "UMain.h"
+
+#include <QtTest>
+
+// ZM_CMAKE_PROJECT_VERSION, ZM_CMAKE_PRODUCT_VERSION and ZM_CMAKE_DESKTOP_ID
+// come straight from the top CMakeLists.txt, beside the generated header.
+class tst_ProgramIdentity : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void versionsAgreeWithTheBuild();
+    void desktopNameAgreesWithTheBuild();
+    void allThreeWindowsShowTheIcon();
+    void iconAtAnySize_data();
+    void iconAtAnySize();
+};
+
+void tst_ProgramIdentity::initTestCase()
+{
+    ProgramIdentity::Apply();
+}
+
+void tst_ProgramIdentity::versionsAgreeWithTheBuild()
+{
+    const TAboutBox box;
+    QCOMPARE(box.Version->text(), QStringLiteral("Version : 1.08 Final"));
+    QCOMPARE(box.Version->text(),
+        QStringLiteral("Version : %1 Final").arg(QStringLiteral(ZM_CMAKE_PRODUCT_VERSION)));
+    QCOMPARE(QApplication::applicationVersion(), QStringLiteral(ZM_CMAKE_PROJECT_VERSION));
+}
+
+void tst_ProgramIdentity::desktopNameAgreesWithTheBuild()
+{
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(ZM_CMAKE_DESKTOP_ID));
+}
+
+void tst_ProgramIdentity::allThreeWindowsShowTheIcon()
+{
+    TfrmMain mainWindow;
+    const TfrmEinstell settings(&mainWindow);
+    const TAboutBox about(&mainWindow);
+    const QImage icon = AppIcon::Render(32);
+    for (const QWidget *window : {static_cast<const QWidget *>(&mainWindow),
+             static_cast<const QWidget *>(&settings), static_cast<const QWidget *>(&about)}) {
+        const QImage shown = window->windowIcon().pixmap(32).toImage();
+        QCOMPARE(shown.convertToFormat(icon.format()), icon);
+    }
+}
+
+// The icon files for the desktops are drawn at these sizes during the build.
+void tst_ProgramIdentity::iconAtAnySize_data()
+{
+    QTest::addColumn<int>("size");
+
+    QTest::newRow("smallest menu icon") << 16;
+    QTest::newRow("window icon") << 32;
+    QTest::newRow("odd size") << 65;
+    QTest::newRow("largest icon file") << 256;
+}
+
+// A tile with transparent corners around an opaque picture.
+void tst_ProgramIdentity::iconAtAnySize()
+{
+    QFETCH(int, size);
+    const QImage icon = AppIcon::Render(size);
+    QCOMPARE(icon.size(), QSize(size, size));
+    QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(icon.pixel(size - 1, size - 1)), 0);
+    QCOMPARE(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+}
+
+QTEST_MAIN(tst_ProgramIdentity)
+#include "tst_programidentity.moc"
