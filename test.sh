@@ -16,7 +16,7 @@ ctest --test-dir build --output-on-failure
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 zm_build build-asan -DCMAKE_BUILD_TYPE=Debug -DZM_WARNINGS_AS_ERRORS=ON \
     -DZM_SANITIZE=address,undefined -DZM_BUILD_BENCHMARKS=OFF
-ctest --test-dir build-asan --output-on-failure
+ZM_SWEEP_STRIDE=5 ctest --test-dir build-asan --output-on-failure
 
 echo "== ThreadSanitizer"
 zm_build build-tsan -DCMAKE_BUILD_TYPE=Debug -DZM_WARNINGS_AS_ERRORS=ON \

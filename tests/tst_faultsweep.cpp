@@ -16,17 +16,15 @@ const TFeld kTenValues = MakeValues({1, 4, 6, 8, 10, 5, 3, 7, 2, 9});
 enum class Pacing { Manual, Automatic, AutomaticBehindDialog };
 
 // Serves the worker's hand-overs, pressing the step button at every pause
-// in manual mode, until `done` holds. No fixed sleeps: it blocks until the
-// worker posts its next hand-over.
+// in manual mode, until `done` holds.
 template<typename Done>
 void DriveUntil(TfrmMain &main, Pacing pacing, Done done)
 {
-    while (!done()) {
+    ProgramRig::ServeUntil([&] {
         if (pacing == Pacing::Manual && main.Sorter->GateState() == State::Awaiting)
             main.cmdNextClick();
-        else
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
+        return done();
+    });
 }
 
 // How often a whole run over the ten values reaches `point`.
@@ -92,7 +90,10 @@ void tst_FaultSweep::closeAtEveryPoint()
 
     const int occurrences = Occurrences(where);
     QVERIFY(occurrences > 100);
-    for (int occurrence = 1; occurrence <= occurrences; ++occurrence) {
+    // Sanitizer builds run ten times slower; they may sweep every n-th point.
+    const int stride = std::max(1, qEnvironmentVariableIntValue("ZM_SWEEP_STRIDE"));
+    int closed = 0;
+    for (int occurrence = 1; occurrence <= occurrences; occurrence += stride) {
         HandshakeLatch latch(where, occurrence, false);
         auto rig = std::make_unique<ProgramRig>();
         TfrmMain &main = rig->Main();
@@ -121,8 +122,9 @@ void tst_FaultSweep::closeAtEveryPoint()
         rig.reset();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
+        ++closed;
     }
-    qInfo("closed at %d points", occurrences);
+    qInfo("closed at %d of %d points", closed, occurrences);
 }
 
 QTEST_MAIN(tst_FaultSweep)

@@ -2,6 +2,7 @@
 
 #include "TFeld.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -37,6 +38,15 @@ public:
     qint32 SelectedLine() const;
     QString Explanation() const;
     bool RunFinished() const;
+
+    // Serves the worker's hand-overs and the timer, blocking until the next
+    // event rather than polling, until `done` holds.
+    template<typename Done>
+    static void ServeUntil(Done done)
+    {
+        while (!done())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 
 private:
     std::unique_ptr<TfrmMain> mainWindow;

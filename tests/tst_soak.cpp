@@ -1,0 +1,85 @@
+#include "ProgramRig.h"
+#include "TQuicksort.h"
+#include "UEinstell.h"
+#include "UMain.h"
+#include "WalkRecorder.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+namespace {
+
+struct View
+{
+    qint32 line = -1;
+    QString text;
+    friend bool operator==(const View &, const View &) = default;
+};
+
+QList<View> RecordedPauses(const TFeld &values, qint32 count)
+{
+    WalkRecorder walk;
+    walk.Walk(values, count);
+    QList<View> views;
+    for (const PauseView &pause : walk.Pauses())
+        views.append({pause.line, pause.text});
+    return views;
+}
+
+QString Describe(const TFeld &values, qint32 count)
+{
+    QStringList shown;
+    for (qint32 i = 1; i <= count; ++i)
+        shown << QString::number(values[i]);
+    return shown.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+// Hundreds of runs one after the other in automatic mode, with the timer as
+// fast as it goes, over random value sets of every size. Every run must show
+// exactly the pauses of the walk recorded without any window: none skipped,
+// none doubled.
+class tst_Soak : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void automaticRunsShowEveryStep();
+};
+
+void tst_Soak::automaticRunsShowEveryStep()
+{
+    constexpr quint32 kSeed = 20261216;
+    constexpr int kRuns = 300;
+    QRandomGenerator random(kSeed);
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+
+    QList<View> atTicks;
+    connect(main.TmrGo, &QTimer::timeout, this, [&] {
+        atTicks.append({rig.SelectedLine(), rig.Explanation()});
+    });
+
+    for (int run = 0; run < kRuns; ++run) {
+        const qint32 count = 1 + run % TFeld::kCapacity;
+        TFeld values;
+        for (qint32 i = 1; i <= TFeld::kCapacity; ++i)
+            values[i] = random.bounded(-20, 100);
+        rig.Confirm(values, count, true);
+        main.TmrGo->setInterval(0);
+        atTicks.clear();
+
+        QTest::mouseClick(main.cmdNext, Qt::LeftButton);
+        ProgramRig::ServeUntil([&] { return rig.RunFinished() && main.cmdEinstell->isEnabled(); });
+        const QString context = QStringLiteral("seed %1, run %2, values %3")
+                                    .arg(kSeed)
+                                    .arg(run)
+                                    .arg(Describe(values, count));
+        QVERIFY2(atTicks == RecordedPauses(values, count), qPrintable(context));
+    }
+    qInfo("%d automatic runs, each step checked", kRuns);
+}
+
+QTEST_MAIN(tst_Soak)
+#include "tst_soak.moc"
