@@ -10,7 +10,7 @@ zm_build build-bench -DCMAKE_BUILD_TYPE=Release -DZM_BUILD_BENCHMARKS=ON
 export QT_QPA_PLATFORM=offscreen
 
 for program in build-bench/bench/bench_*; do
-    [ -x "$program" ] || continue
+    [ -f "$program" ] && [ -x "$program" ] || continue
     echo "== $(basename "$program")"
     "$program" --benchmark_counters_tabular=true 2>/dev/null
 done
