@@ -22,8 +22,8 @@ const QString kRightSubsetText = QStringLiteral("  y");
 const QString kRightBracketText = QStringLiteral("  ]");
 
 // One routine's drawing from the worker thread: the lock is held from the
-// first canvas setting to the last reset, and the viewers are told once it
-// is released, so a repaint does not find the surface still locked.
+// first canvas setting to the last reset. The viewers are told at the pause
+// that follows (ShowDrawn), on the UI thread.
 class WorkerBracket
 {
 public:
@@ -32,11 +32,7 @@ public:
     {
         canvas.Lock();
     }
-    ~WorkerBracket()
-    {
-        canvas.Unlock();
-        canvas.NotifyChanged();
-    }
+    ~WorkerBracket() { canvas.Unlock(); }
     WorkerBracket(const WorkerBracket &) = delete;
     WorkerBracket &operator=(const WorkerBracket &) = delete;
 
@@ -153,4 +149,9 @@ void CallPanelPainter::DrawMarkers(const CallState &call)
     canvas.TextOut(AnchorOf(call, call.GrenzeL) + Marker::kLeftBracket, row, kLeftBracketText);
     canvas.TextOut(AnchorOf(call, call.PosL) + Marker::kLeftSubset, row, kLeftEndText);
     canvas.SetFontColor(Color(clBtnText));
+}
+
+void CallPanelPainter::ShowDrawn()
+{
+    canvas.NotifyChanged();
 }

@@ -38,6 +38,7 @@ public:
     void DrawValues(const CallState &call) override;
     void DrawPivot(const CallState &call) override;
     void DrawMarkers(const CallState &call) override;
+    void ShowDrawn() override;
 
 private:
     QColor Color(SystemColors::TColor color) const { return colors[color]; }

@@ -3,9 +3,9 @@
 #include "CallState.h"
 #include "PanelFrame.h"
 
-// The picture of the recursion. DoDrawCallPanel runs on the UI thread while
-// the worker waits for it; the other three run on the worker thread and take
-// the surface's lock themselves.
+// The picture of the recursion. DoDrawCallPanel and ShowDrawn run on the UI
+// thread while the worker waits for them; the other three run on the worker
+// thread and take the surface's lock themselves.
 class ICallDrawing
 {
 public:
@@ -15,4 +15,8 @@ public:
     virtual void DrawValues(const CallState &call) = 0;
     virtual void DrawPivot(const CallState &call) = 0;
     virtual void DrawMarkers(const CallState &call) = 0;
+    // At each pause: what the worker drew for the step is complete, and the
+    // view may show it. Asking from here rather than from the worker keeps
+    // every hand-over between the threads inside the worker's handshake.
+    virtual void ShowDrawn() = 0;
 };

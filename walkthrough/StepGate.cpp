@@ -78,15 +78,15 @@ void StepGate::WaitForWorkerEnd()
 
 bool StepGate::HandOver(std::function<void()> uiWork, const std::function<void()> &post)
 {
-    {
-        std::lock_guard lock(mutex);
-        if (current == State::Closed)
-            return false;
-        pendingWork = std::move(uiWork);
-        workDone = false;
-    }
-    post();
     std::unique_lock lock(mutex);
+    if (current == State::Closed)
+        return false;
+    pendingWork = std::move(uiWork);
+    workDone = false;
+    // Posted under the lock, which the serving side takes too: the post is
+    // then ordered before the serving for every observer, race detectors
+    // included, whatever the UI thread's event queue does inside.
+    post();
     changed.wait(lock, [this] { return workDone || current == State::Closed; });
     return current != State::Closed;
 }

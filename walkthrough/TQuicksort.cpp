@@ -132,6 +132,11 @@ void TQuicksort::DrawMarkers(const CallState &call)
     drawing.DrawMarkers(call);
 }
 
+void TQuicksort::ShowDrawn()
+{
+    drawing.ShowDrawn();
+}
+
 void TQuicksort::DoShowStep()
 {
     window.SelectStep(SyncLeft, SyncText);
@@ -144,6 +149,7 @@ void TQuicksort::DoShowCallPanel()
 
 void TQuicksort::DoPause()
 {
+    ShowDrawn();
     window.ArmTimer();
     gate.OpenForGoOn();
 }

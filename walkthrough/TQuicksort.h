@@ -67,6 +67,7 @@ private:
     void DrawValues(const CallState &call) override;
     void DrawPivot(const CallState &call) override;
     void DrawMarkers(const CallState &call) override;
+    void ShowDrawn() override;
 
     // UI thread, through Synchronize
     void DoShowStep();

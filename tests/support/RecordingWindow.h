@@ -45,6 +45,7 @@ public:
     void DrawValues(const CallState &call) override;
     void DrawPivot(const CallState &call) override;
     void DrawMarkers(const CallState &call) override;
+    void ShowDrawn() override {}
 
     int Count() const;
     QList<QString> Captions() const;

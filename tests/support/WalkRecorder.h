@@ -54,6 +54,7 @@ public:
     void DrawValues(const CallState &call) override;
     void DrawPivot(const CallState &call) override;
     void DrawMarkers(const CallState &call) override;
+    void ShowDrawn() override {}
 };
 
 // Values 1..n from a list; the rest of the ten stay 0.
