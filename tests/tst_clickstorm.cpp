@@ -10,16 +10,6 @@ using State = StepGate::State;
 
 namespace {
 
-QList<RecordingWindow::Shown> RecordedPauses(const TFeld &values, qint32 count)
-{
-    WalkRecorder walk;
-    walk.Walk(values, count);
-    QList<RecordingWindow::Shown> shown;
-    for (const PauseView &pause : walk.Pauses())
-        shown.append({pause.line, pause.text});
-    return shown;
-}
-
 } // namespace
 
 // Go-ons fired from the UI thread at random moments: from a timer of random

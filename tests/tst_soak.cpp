@@ -9,23 +9,6 @@
 
 namespace {
 
-struct View
-{
-    qint32 line = -1;
-    QString text;
-    friend bool operator==(const View &, const View &) = default;
-};
-
-QList<View> RecordedPauses(const TFeld &values, qint32 count)
-{
-    WalkRecorder walk;
-    walk.Walk(values, count);
-    QList<View> views;
-    for (const PauseView &pause : walk.Pauses())
-        views.append({pause.line, pause.text});
-    return views;
-}
-
 QString Describe(const TFeld &values, qint32 count)
 {
     QStringList shown;
@@ -56,9 +39,9 @@ void tst_Soak::automaticRunsShowEveryStep()
     ProgramRig rig;
     TfrmMain &main = rig.Main();
 
-    QList<View> atTicks;
+    QList<StepView> atTicks;
     connect(main.TmrGo, &QTimer::timeout, this, [&] {
-        atTicks.append({rig.SelectedLine(), rig.Explanation()});
+        atTicks.append(rig.OnView());
     });
 
     for (int run = 0; run < kRuns; ++run) {

@@ -52,16 +52,6 @@ struct Rig
     }
 };
 
-QList<RecordingWindow::Shown> RecordedPauses(const TFeld &values, qint32 count)
-{
-    WalkRecorder walk;
-    walk.Walk(values, count);
-    QList<RecordingWindow::Shown> shown;
-    for (const PauseView &pause : walk.Pauses())
-        shown.append({pause.line, pause.text});
-    return shown;
-}
-
 } // namespace
 
 class tst_TQuicksort : public QObject

@@ -13,7 +13,7 @@
 
 namespace {
 
-using Step = QPair<qint32, QString>;
+using Step = StepView;
 constexpr int kStartCount = 5;
 constexpr int kMaxPressesPerRun = 500;
 
@@ -76,16 +76,6 @@ struct Program
         return {};
     }
 };
-
-QList<Step> StepsOfTheWalk(const TFeld &values, qint32 count)
-{
-    WalkRecorder walk;
-    walk.Walk(values, count);
-    QList<Step> steps;
-    for (const PauseView &pause : walk.Pauses())
-        steps.append({pause.line, pause.text});
-    return steps;
-}
 
 // Sends each character as one key press and release to whatever has the
 // focus, with the character as its text (QTest::keyClicks takes ASCII only);
@@ -445,7 +435,7 @@ void tst_UEinstell::runSortsTheValuesChosenInTheDialog()
         QTest::mouseClick(dialog.cmdSave, Qt::LeftButton);
     });
 
-    QCOMPARE(program.RunThrough(), StepsOfTheWalk(MakeValues({3, -1, 2}), 3));
+    QCOMPARE(program.RunThrough(), RecordedPauses(MakeValues({3, -1, 2}), 3));
 }
 
 // The dialog closed by the window system after a run: the worker still holds
@@ -459,7 +449,7 @@ void tst_UEinstell::changeAfterARunIsSortedFromTheRunAfterThat()
         TypeValues(dialog, {"5", "4"});
         QTest::mouseClick(dialog.cmdSave, Qt::LeftButton);
     });
-    const QList<Step> first = StepsOfTheWalk(MakeValues({5, 4}), 2);
+    const QList<Step> first = RecordedPauses(MakeValues({5, 4}), 2);
     QCOMPARE(program.RunThrough(), first);
 
     program.OpenSettings([](TfrmEinstell &dialog) {
@@ -467,7 +457,7 @@ void tst_UEinstell::changeAfterARunIsSortedFromTheRunAfterThat()
         TypeValues(dialog, {"9", "8", "7"});
     });
     QCOMPARE(program.RunThrough(), first);
-    QCOMPARE(program.RunThrough(), StepsOfTheWalk(MakeValues({9, 8, 7}), 3));
+    QCOMPARE(program.RunThrough(), RecordedPauses(MakeValues({9, 8, 7}), 3));
 }
 
 QTEST_MAIN(tst_UEinstell)

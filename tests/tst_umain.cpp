@@ -16,28 +16,6 @@ const TFeld kWorkedExample = MakeValues({3, 1, 2});
 const QString kStart = QStringLiteral("Sortieren");
 const QString kStep = QStringLiteral("Nächster Schritt");
 
-struct View
-{
-    qint32 line = -1;
-    QString text;
-    friend bool operator==(const View &, const View &) = default;
-};
-
-QList<View> RecordedPauses(const TFeld &values, qint32 count)
-{
-    WalkRecorder walk;
-    walk.Walk(values, count);
-    QList<View> views;
-    for (const PauseView &pause : walk.Pauses())
-        views.append({pause.line, pause.text});
-    return views;
-}
-
-View Shown(const ProgramRig &rig)
-{
-    return {rig.SelectedLine(), rig.Explanation()};
-}
-
 QString AccessibleName(QObject *object)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
@@ -128,10 +106,10 @@ void tst_UMain::manualRunOverTheWorkedExample()
     QVERIFY(main.cmdNext->isEnabled());
     QVERIFY(!main.AutoStep);
 
-    const QList<View> expected = RecordedPauses(kWorkedExample, 3);
-    for (const View &pause : expected) {
+    const QList<StepView> expected = RecordedPauses(kWorkedExample, 3);
+    for (const StepView &pause : expected) {
         QVERIFY(rig.ClickNextAndWait());
-        QCOMPARE(Shown(rig), pause);
+        QCOMPARE(rig.OnView(), pause);
         QCOMPARE(main.cmdNext->text(), kStep);
         QVERIFY(!main.cmdEinstell->isEnabled());
         QVERIFY(!main.TmrGo->isActive());
@@ -139,7 +117,7 @@ void tst_UMain::manualRunOverTheWorkedExample()
 
     QVERIFY(rig.ClickNextAndWait());
     QVERIFY(rig.RunFinished());
-    QCOMPARE(Shown(rig), (View{WalkTexts::Line::End, WalkTexts::Sorted}));
+    QCOMPARE(rig.OnView(), (StepView{WalkTexts::Line::End, WalkTexts::Sorted}));
     QCOMPARE(main.cmdNext->text(), kStart);
     QVERIFY(main.cmdNext->isEnabled());
     QVERIFY(main.cmdEinstell->isEnabled());
@@ -150,10 +128,10 @@ void tst_UMain::secondRunRepeatsTheFirst()
     ProgramRig rig;
     rig.Confirm(kWorkedExample, 3, false);
     for (int run = 0; run < 2; ++run) {
-        QList<View> shown;
+        QList<StepView> shown;
         do {
             QVERIFY(rig.ClickNextAndWait());
-            shown.append(Shown(rig));
+            shown.append(rig.OnView());
         } while (!rig.RunFinished());
         shown.removeLast();
         QCOMPARE(shown, RecordedPauses(kWorkedExample, 3));
@@ -169,8 +147,8 @@ void tst_UMain::automaticRunFollowsTheTimer()
     QVERIFY(main.AutoStep);
     main.TmrGo->setInterval(5);
 
-    QList<View> atTicks;
-    connect(main.TmrGo, &QTimer::timeout, this, [&] { atTicks.append(Shown(rig)); });
+    QList<StepView> atTicks;
+    connect(main.TmrGo, &QTimer::timeout, this, [&] { atTicks.append(rig.OnView()); });
     QTest::mouseClick(main.cmdNext, Qt::LeftButton);
 
     QTRY_VERIFY_WITH_TIMEOUT(rig.RunFinished() && main.cmdEinstell->isEnabled(), 20000);
@@ -193,7 +171,7 @@ void tst_UMain::clickWhileTheTimerRunsKeepsItsPeriod()
     const int remainingBefore = main.TmrGo->remainingTime();
 
     QVERIFY(rig.ClickNextAndWait());
-    QCOMPARE(Shown(rig), RecordedPauses(kWorkedExample, 3).at(1));
+    QCOMPARE(rig.OnView(), RecordedPauses(kWorkedExample, 3).at(1));
     QVERIFY(main.TmrGo->isActive());
     QVERIFY(main.TmrGo->remainingTime() <= remainingBefore);
 }

@@ -61,6 +61,11 @@ bool ProgramRig::ClickNextAndWait()
     });
 }
 
+StepView ProgramRig::OnView() const
+{
+    return {SelectedLine(), Explanation()};
+}
+
 qint32 ProgramRig::SelectedLine() const
 {
     const auto selected = mainWindow->lbxQuickSource->selectedItems();

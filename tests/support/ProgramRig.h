@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TFeld.h"
+#include "WalkRecorder.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -35,6 +36,7 @@ public:
     // One press of the step button, and the next pause (or the end of the run).
     bool ClickNextAndWait();
     // The listing line and explanation on view.
+    StepView OnView() const;
     qint32 SelectedLine() const;
     QString Explanation() const;
     bool RunFinished() const;

@@ -2,6 +2,7 @@
 
 #include "ICallDrawing.h"
 #include "IWalkWindow.h"
+#include "WalkRecorder.h"
 
 #include <QList>
 #include <QPair>
@@ -14,12 +15,7 @@
 class RecordingWindow : public IWalkWindow
 {
 public:
-    struct Shown
-    {
-        qint32 line = -1;
-        QString text;
-        friend bool operator==(const Shown &, const Shown &) = default;
-    };
+    using Shown = StepView;
 
     void SelectStep(qint32 line, const QString &text) override;
     void ArmTimer() override;

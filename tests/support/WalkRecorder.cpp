@@ -131,3 +131,13 @@ TFeld MakeValues(std::initializer_list<qint32> values)
         feld[pos++] = value;
     return feld;
 }
+
+QList<StepView> RecordedPauses(const TFeld &values, qint32 count)
+{
+    WalkRecorder walk;
+    walk.Walk(values, count);
+    QList<StepView> views;
+    for (const PauseView &pause : walk.Pauses())
+        views.append({pause.line, pause.text});
+    return views;
+}

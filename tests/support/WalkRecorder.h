@@ -29,6 +29,14 @@ struct PauseView
     QList<WalkEvent> drawn;
 };
 
+// A step as the learner sees it: the selected listing line and its explanation.
+struct StepView
+{
+    qint32 line = -1;
+    QString text;
+    friend bool operator==(const StepView &, const StepView &) = default;
+};
+
 // Runs the walk without any thread or window: it records every step,
 // panel, drawing and pause, and never waits.
 class WalkRecorder : public IWalkPacing, public ICallDrawing
@@ -56,6 +64,10 @@ public:
     void DrawMarkers(const CallState &call) override;
     void ShowDrawn() override {}
 };
+
+// The step on view at each pause of the walk over the values, as recorded
+// without any thread or window: what a run through the real worker must show.
+QList<StepView> RecordedPauses(const TFeld &values, qint32 count);
 
 // Values 1..n from a list; the rest of the ten stay 0.
 TFeld MakeValues(std::initializer_list<qint32> values);
