@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite headless:
 # once as it is, once under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and the thread tests once more under ThreadSanitizer.
+# and the tests of the worker and the windows once more under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
@@ -21,5 +21,5 @@ ZM_SWEEP_STRIDE=5 ctest --test-dir build-asan --output-on-failure
 echo "== ThreadSanitizer"
 zm_build build-tsan -DCMAKE_BUILD_TYPE=Debug -DZM_WARNINGS_AS_ERRORS=ON \
     -DZM_SANITIZE=thread -DZM_BUILD_BENCHMARKS=OFF
-ctest --test-dir build-tsan --output-on-failure -L engine
+ZM_SWEEP_STRIDE=7 ctest --test-dir build-tsan --output-on-failure -L 'engine|windows'
 tests/fuzz/run.sh

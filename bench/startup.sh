@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up time until the main window is on the screen, and peak memory, of
 # the program against a bare Qt Widgets window, both started the same way
-# in a virtual X server. Prints medians over several starts and the ratios.
+# in a virtual X server. Prints the medians over several starts as rows for
+# bench/table.awk.
 #
 # Usage: startup.sh <program> <bare window program> [starts]
 set -euo pipefail
@@ -40,12 +41,13 @@ run() {
     for ((i = 0; i < starts; i++)); do measure "$@"; done
 }
 
-# row <label> <column> <program runs> <yardstick runs>
+# row <figure> <column> <unit> <program runs> <yardstick> <yardstick runs>
 row() {
     local mine theirs
-    mine=$(cut -d' ' -f"$2" <<<"$3" | median)
-    theirs=$(cut -d' ' -f"$2" <<<"$4" | median)
-    printf '%-44s %11s %11s %7.2f\n' "$1" "$mine" "$theirs" "$(echo "$mine / $theirs" | bc -l)"
+    mine=$(cut -d' ' -f"$2" <<<"$4" | median)
+    theirs=$(cut -d' ' -f"$2" <<<"$6" | median)
+    printf 'Start-up, median of %s starts\t%s\t%s\t%s\t%s\t%s\n' \
+        "$starts" "$1" "$mine" "$3" "$5" "$theirs"
 }
 
 measure BareWindow "$bare" >/dev/null # warm the caches
@@ -53,8 +55,6 @@ program_runs=$(run Zerlegomat "$program")
 bare_runs=$(run BareWindow "$bare")
 text_runs=$(run BareWindow "$bare" --with-text)
 
-printf '%-44s %11s %11s %7s\n' "start-up, median of $starts" Zerlegomat yardstick ratio
-row "time to window on screen (ms), bare window" 1 "$program_runs" "$bare_runs"
-row "peak resident memory (kB), bare window" 2 "$program_runs" "$bare_runs"
-row "time to window on screen (ms), window+text" 1 "$program_runs" "$text_runs"
-row "peak resident memory (kB), window+text" 2 "$program_runs" "$text_runs"
+row "time to window on screen" 1 ms "bare Qt window" "$bare_runs"
+row "peak resident memory" 2 kB "bare Qt window" "$bare_runs"
+row "peak resident memory" 2 kB "bare window with a text" "$text_runs"

@@ -6,7 +6,7 @@ ZM_PACKAGES=(
     qt6-base-dev qt6-translations-l10n fonts-liberation2
     libbenchmark-dev libgtest-dev
     xvfb xauth xdotool imagemagick
-    desktop-file-utils appstream
+    desktop-file-utils appstream jq
 )
 
 zm_install_packages() {
