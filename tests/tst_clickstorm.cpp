@@ -8,10 +8,6 @@
 
 using State = StepGate::State;
 
-namespace {
-
-} // namespace
-
 // Go-ons fired from the UI thread at random moments: from a timer of random
 // short periods, and from inside the worker's hand-overs, before the step
 // they hand over is complete. Only a go-on given while a finished step is on

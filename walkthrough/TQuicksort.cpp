@@ -5,7 +5,10 @@
 #include "QuickSortWalk.h"
 #include "WalkTexts.h"
 
-#include <QMetaObject>
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <limits>
 
 namespace {
 // Thrown inside the walk once the gate is closed; it unwinds the recursion
@@ -13,6 +16,21 @@ namespace {
 struct WalkCancelled
 {
 };
+
+// Asks the UI thread to serve the hand-over the worker is waiting for.
+QEvent::Type HandOverEventType()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+// The hand-over event is posted at the lowest priority, so that Qt appends it
+// to the UI thread's queue of posted events instead of inserting it ahead of
+// lower ones (a waiting repaint, say). An insertion moves the queue's memory
+// under a lock inside Qt that ThreadSanitizer cannot see, so every move would
+// be reported against the UI thread's own posts; an append moves nothing.
+// The UI thread serves it after the events already waiting, in the same pass.
+constexpr int kHandOverPriority = std::numeric_limits<int>::min();
 } // namespace
 
 TQuicksort::TQuicksort(IWalkWindow &window, ICallDrawing &drawing, QObject *parent)
@@ -172,11 +190,16 @@ void TQuicksort::Synchronize(void (TQuicksort::*uiRoutine)())
     Probe(HandshakePoint::HandOverPosting);
     const bool served = gate.HandOver([this, uiRoutine] { (this->*uiRoutine)(); },
                                       [this] {
-                                          QMetaObject::invokeMethod(this, "ServeHandOver",
-                                                                    Qt::QueuedConnection);
+                                          QCoreApplication::postEvent(
+                                              this, new QEvent(HandOverEventType()), kHandOverPriority);
                                       });
     if (!served)
         throw WalkCancelled{};
+}
+
+void TQuicksort::customEvent(QEvent * /*event*/)
+{
+    ServeHandOver();
 }
 
 void TQuicksort::ServeHandOver()
