@@ -41,13 +41,14 @@ run() {
     for ((i = 0; i < starts; i++)); do measure "$@"; done
 }
 
-# row <figure> <column> <unit> <program runs> <yardstick> <yardstick runs>
+# row <figure> <column> <unit> <yardstick> <yardstick runs>: the program's
+# median against the yardstick's
 row() {
     local mine theirs
-    mine=$(cut -d' ' -f"$2" <<<"$4" | median)
-    theirs=$(cut -d' ' -f"$2" <<<"$6" | median)
+    mine=$(cut -d' ' -f"$2" <<<"$program_runs" | median)
+    theirs=$(cut -d' ' -f"$2" <<<"$5" | median)
     printf 'Start-up, median of %s starts\t%s\t%s\t%s\t%s\t%s\n' \
-        "$starts" "$1" "$mine" "$3" "$5" "$theirs"
+        "$starts" "$1" "$mine" "$3" "$4" "$theirs"
 }
 
 measure BareWindow "$bare" >/dev/null # warm the caches
