@@ -2,10 +2,10 @@
 // takes until the next step is on view, what a whole walk costs when nothing
 // waits, and how much processor time a paused worker uses.
 #include "RecordingWindow.h"
+#include "ServeUntil.h"
 #include "TQuicksort.h"
 #include "WalkRecorder.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
@@ -20,13 +20,21 @@ namespace {
 
 const TFeld kTenValues = MakeValues({1, 4, 6, 8, 10, 5, 3, 7, 2, 9});
 
-// Serves hand-overs on this (UI) thread until `done` holds.
-template<typename Done>
-void ServeUntil(Done done)
+// A worker over the ten values, with recorders in place of the window and
+// the drawing; the end of a run reloads the same values.
+struct TenValueWorker
 {
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
+    RecordingWindow window;
+    CountingDrawing drawing;
+    TQuicksort sorter{window, drawing};
+
+    TenValueWorker()
+    {
+        sorter.Werte = kTenValues;
+        sorter.AnzWerte = 10;
+        window.settings = {kTenValues, 10};
+    }
+};
 
 double Percentile(std::vector<double> samples, double fraction)
 {
@@ -37,12 +45,8 @@ double Percentile(std::vector<double> samples, double fraction)
 
 void GoOnToStepShown(benchmark::State &state)
 {
-    RecordingWindow window;
-    CountingDrawing drawing;
-    TQuicksort sorter(window, drawing);
-    sorter.Werte = kTenValues;
-    sorter.AnzWerte = 10;
-    window.settings = {kTenValues, 10};
+    TenValueWorker worker;
+    auto &window = worker.window;
 
     std::vector<double> microseconds;
     QElapsedTimer clock;
@@ -50,7 +54,7 @@ void GoOnToStepShown(benchmark::State &state)
         const auto pauses = window.atPauses.size();
         const int runs = window.runsFinished;
         clock.start();
-        sorter.Resume();
+        worker.sorter.Resume();
         ServeUntil([&] { return window.atPauses.size() > pauses || window.runsFinished > runs; });
         const double elapsed = double(clock.nsecsElapsed()) / 1000.0;
         state.SetIterationTime(elapsed / 1e6);
@@ -75,13 +79,9 @@ BENCHMARK(WholeWalkOfTenValues)->Unit(benchmark::kMicrosecond);
 // and the UI thread sleeps: zero is the goal.
 void PausedWorkerCpu(benchmark::State &state)
 {
-    RecordingWindow window;
-    CountingDrawing drawing;
-    TQuicksort sorter(window, drawing);
-    sorter.Werte = kTenValues;
-    sorter.AnzWerte = 10;
-    sorter.Resume();
-    ServeUntil([&] { return window.atPauses.size() == 1; });
+    TenValueWorker worker;
+    worker.sorter.Resume();
+    ServeUntil([&] { return worker.window.atPauses.size() == 1; });
 
     for (auto _ : state) {
         const std::clock_t before = std::clock();

@@ -1,5 +1,6 @@
 #include "HandshakeLatch.h"
 #include "ProgramRig.h"
+#include "ServeUntil.h"
 #include "TQuicksort.h"
 #include "UInfo.h"
 #include "UMain.h"
@@ -20,7 +21,7 @@ enum class Pacing { Manual, Automatic, AutomaticBehindDialog };
 template<typename Done>
 void DriveUntil(TfrmMain &main, Pacing pacing, Done done)
 {
-    ProgramRig::ServeUntil([&] {
+    ServeUntil([&] {
         if (pacing == Pacing::Manual && main.Sorter->GateState() == State::Awaiting)
             main.cmdNextClick();
         return done();

@@ -1,13 +1,12 @@
 #include "CallGeometry.h"
 #include "CallPanelPainter.h"
 #include "RecordingWindow.h"
+#include "ServeUntil.h"
 #include "SystemColors.h"
 #include "TCanvas.h"
 #include "TQuicksort.h"
 #include "WalkRecorder.h"
 
-#include <QDeadlineTimer>
-#include <QTimer>
 #include <QtTest>
 
 #include <atomic>
@@ -18,23 +17,6 @@ namespace {
 
 // Ten values that nest eight levels deep, far below the surface.
 const TFeld kDeepest = MakeValues({1, 4, 6, 8, 10, 5, 3, 7, 2, 9});
-
-// Serves the UI thread's events until `done` holds. Every hand-over of the
-// worker is an event that wakes the loop, so a step costs no polling delay
-// (QTest::qWaitFor sleeps between looks); the timer only bounds a failure.
-template<typename Predicate>
-bool ServeUntil(Predicate done, std::chrono::seconds limit = std::chrono::seconds(10))
-{
-    QTimer wake;
-    wake.start(1000);
-    const QDeadlineTimer deadline(limit);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
 
 // Looks at the surface as often as it can while the worker draws, the way
 // the view may repaint at any moment: only with the lock, never waiting for

@@ -1,4 +1,5 @@
 #include "ProgramRig.h"
+#include "ServeUntil.h"
 #include "TQuicksort.h"
 #include "UEinstell.h"
 #include "UMain.h"
@@ -54,7 +55,7 @@ void tst_Soak::automaticRunsShowEveryStep()
         atTicks.clear();
 
         QTest::mouseClick(main.cmdNext, Qt::LeftButton);
-        ProgramRig::ServeUntil([&] { return rig.RunFinished() && main.cmdEinstell->isEnabled(); });
+        ServeUntil([&] { return rig.RunFinished() && main.cmdEinstell->isEnabled(); });
         const QString context = QStringLiteral("seed %1, run %2, values %3")
                                     .arg(kSeed)
                                     .arg(run)

@@ -197,12 +197,7 @@ void TQuicksort::Synchronize(void (TQuicksort::*uiRoutine)())
         throw WalkCancelled{};
 }
 
-void TQuicksort::customEvent(QEvent * /*event*/)
-{
-    ServeHandOver();
-}
-
-void TQuicksort::ServeHandOver()
+void TQuicksort::customEvent(QEvent * /*handOver*/)
 {
     Probe(HandshakePoint::HandOverServing);
     gate.ServeHandOver();

@@ -48,14 +48,13 @@ public:
 
 protected:
     void run() override;
-    // UI thread: the hand-over's event has arrived. It is the only custom
-    // event this object is sent, so the event itself is left unread: it was
-    // made on the worker thread, and only the gate's lock, taken while
+    // UI thread: serves the hand-over the worker waits for. Its event is the
+    // only custom event this object is sent, so the event is left unread: it
+    // was made on the worker thread, and only the gate's lock, taken while
     // serving, orders what the worker wrote before the UI thread reads it.
-    void customEvent(QEvent *event) override;
+    void customEvent(QEvent *handOver) override;
 
 private:
-    void ServeHandOver();
 
     void Execute();
     void Synchronize(void (TQuicksort::*uiRoutine)());

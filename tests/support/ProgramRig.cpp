@@ -1,5 +1,6 @@
 #include "ProgramRig.h"
 
+#include "ServeUntil.h"
 #include "TQuicksort.h"
 #include "UEinstell.h"
 #include "UInfo.h"
@@ -55,7 +56,7 @@ void ProgramRig::Confirm(const TFeld &values, qint32 count, bool automatic)
 bool ProgramRig::ClickNextAndWait()
 {
     QTest::mouseClick(mainWindow->cmdNext, Qt::LeftButton);
-    return QTest::qWaitFor([this] {
+    return ServeUntil([this] {
         const auto state = mainWindow->Sorter->GateState();
         return state == StepGate::State::Awaiting || state == StepGate::State::Idle;
     });

@@ -3,7 +3,6 @@
 #include "TFeld.h"
 #include "WalkRecorder.h"
 
-#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -40,15 +39,6 @@ public:
     qint32 SelectedLine() const;
     QString Explanation() const;
     bool RunFinished() const;
-
-    // Serves the worker's hand-overs and the timer, blocking until the next
-    // event rather than polling, until `done` holds.
-    template<typename Done>
-    static void ServeUntil(Done done)
-    {
-        while (!done())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
 
 private:
     std::unique_ptr<TfrmMain> mainWindow;
