@@ -81,6 +81,8 @@ void tst_TQuicksort::runShowsEveryStepOfTheWalk()
 
     QVERIFY(rig.RunToEnd());
     QVERIFY(rig.window.atPauses == RecordedPauses(kWorkedExample, 3));
+    // Each pause hands its complete drawing to the view, once.
+    QCOMPARE(rig.drawing.Showings(), rig.window.atPauses.size());
     QCOMPARE(rig.drawing.Captions(),
              (QList<QString>{QStringLiteral("QuickSort(1,3)"), QStringLiteral("QuickSort(2,3)")}));
 }

@@ -1,7 +1,7 @@
 #include "QuickSortWalk.h"
 
 #include "CallGeometry.h"
-#include "ICallDrawing.h"
+#include "IWalkDrawing.h"
 #include "IWalkPacing.h"
 #include "WalkTexts.h"
 
@@ -9,7 +9,17 @@
 
 using namespace WalkTexts;
 
-QuickSortWalk::QuickSortWalk(IWalkPacing &pacing, ICallDrawing &drawing, qint32 anzWerte)
+void QuickSortWalk::Run(IWalkPacing &pacing, IWalkDrawing &drawing, const TFeld &values,
+                        qint32 anzWerte)
+{
+    pacing.ShowStep(Line::ProcedureHead, FirstCall);
+    QuickSortWalk walk(pacing, drawing, anzWerte);
+    walk.QuickSort(values, 1, anzWerte, 0, 0, CallGeometry::kSurfaceWidth,
+                   CallGeometry::kSurfaceHeight);
+    pacing.ShowStep(Line::End, Sorted);
+}
+
+QuickSortWalk::QuickSortWalk(IWalkPacing &pacing, IWalkDrawing &drawing, qint32 anzWerte)
     : pacing(pacing)
     , drawing(drawing)
     , anzWerte(anzWerte)

@@ -2,7 +2,7 @@
 
 #include "CallState.h"
 
-class ICallDrawing;
+class IWalkDrawing;
 class IWalkPacing;
 
 // The recursive Quicksort of the listing, one learner's step at a time.
@@ -13,8 +13,16 @@ class IWalkPacing;
 class QuickSortWalk
 {
 public:
+    // One whole run over values 1..anzWerte, as the learner sees it: the
+    // announcement of the first call, the walk, and the announcement of the
+    // end. Every runner of the walk, the worker as well as the recorders of
+    // the tests and the learning aids, goes through here.
     /* 1 <= anzWerte <= 10 */
-    QuickSortWalk(IWalkPacing &pacing, ICallDrawing &drawing, qint32 anzWerte);
+    static void Run(IWalkPacing &pacing, IWalkDrawing &drawing, const TFeld &values,
+                    qint32 anzWerte);
+
+    /* 1 <= anzWerte <= 10 */
+    QuickSortWalk(IWalkPacing &pacing, IWalkDrawing &drawing, qint32 anzWerte);
 
     // One call over positions GrenzeL..GrenzeR. F is copied on entry: the
     // caller's values never change. Its panel's top edge is Y; X, W and H
@@ -32,6 +40,6 @@ private:
     static qint32 &Element(CallState &call, qint32 pos);
 
     IWalkPacing &pacing;
-    ICallDrawing &drawing;
+    IWalkDrawing &drawing;
     const qint32 anzWerte;
 };

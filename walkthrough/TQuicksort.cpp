@@ -1,9 +1,7 @@
 #include "TQuicksort.h"
 
-#include "CallGeometry.h"
 #include "IWalkWindow.h"
 #include "QuickSortWalk.h"
-#include "WalkTexts.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -90,18 +88,13 @@ void TQuicksort::run()
 
 void TQuicksort::Execute()
 {
-    using namespace WalkTexts;
-    ShowStep(Line::ProcedureHead, FirstCall);
-    QuickSortWalk walk(*this, *this, AnzWerte);
-    walk.QuickSort(Werte, 1, AnzWerte, 0, 0, CallGeometry::kSurfaceWidth,
-                   CallGeometry::kSurfaceHeight);
-    ShowStep(Line::End, Sorted);
+    QuickSortWalk::Run(*this, *this, Werte, AnzWerte);
     Synchronize(&TQuicksort::FinishRun);
 }
 
 void TQuicksort::ShowStep(qint32 line, const QString &text)
 {
-    SyncLeft = line;
+    SyncLine = line;
     SyncText = text;
     Synchronize(&TQuicksort::DoShowStep);
 }
@@ -109,11 +102,7 @@ void TQuicksort::ShowStep(qint32 line, const QString &text)
 void TQuicksort::ShowCallPanel(qint32 X, qint32 Y, qint32 /*W*/, qint32 H, qint32 GrenzeL,
                                qint32 GrenzeR, const QString &caption)
 {
-    SyncLeft = CallGeometry::PanelLeft(X, AnzWerte, GrenzeL);
-    SyncTop = Y;
-    SyncRight = CallGeometry::PanelRight(X, AnzWerte, GrenzeR);
-    SyncBottom = H;
-    SyncText = caption;
+    SyncPanel = PanelFrame::Of(X, Y, H, AnzWerte, GrenzeL, GrenzeR, caption);
     Synchronize(&TQuicksort::DoShowCallPanel);
 }
 
@@ -125,11 +114,6 @@ void TQuicksort::Pause()
     Probe(HandshakePoint::StepShown);
     if (!gate.WaitForGoOn())
         throw WalkCancelled{};
-}
-
-void TQuicksort::DoDrawCallPanel(const PanelFrame &panel)
-{
-    drawing.DoDrawCallPanel(panel);
 }
 
 void TQuicksort::DrawValues(const CallState &call)
@@ -150,24 +134,19 @@ void TQuicksort::DrawMarkers(const CallState &call)
     drawing.DrawMarkers(call);
 }
 
-void TQuicksort::ShowDrawn()
-{
-    drawing.ShowDrawn();
-}
-
 void TQuicksort::DoShowStep()
 {
-    window.SelectStep(SyncLeft, SyncText);
+    window.SelectStep(SyncLine, SyncText);
 }
 
 void TQuicksort::DoShowCallPanel()
 {
-    DoDrawCallPanel(PanelFrame{SyncLeft, SyncTop, SyncRight, SyncBottom, SyncText});
+    drawing.DoDrawCallPanel(SyncPanel);
 }
 
 void TQuicksort::DoPause()
 {
-    ShowDrawn();
+    drawing.ShowDrawn();
     window.ArmTimer();
     gate.OpenForGoOn();
 }

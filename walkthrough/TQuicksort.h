@@ -18,7 +18,7 @@ class IWalkWindow;
 // worker waits for; the values, pivot and markers are drawn from the worker
 // thread itself under the surface's lock. Closing ends the walk wherever it
 // is and joins the thread; after that nothing reaches the window any more.
-class TQuicksort final : public QThread, private IWalkPacing, private ICallDrawing
+class TQuicksort final : public QThread, private IWalkPacing, private IWalkDrawing
 {
     Q_OBJECT
 
@@ -66,12 +66,10 @@ private:
                        const QString &caption) override;
     void Pause() override;
 
-    // ICallDrawing, passed on to the surface with the probe told first
-    void DoDrawCallPanel(const PanelFrame &panel) override;
+    // IWalkDrawing, worker thread: passed on to the surface with the probe told first
     void DrawValues(const CallState &call) override;
     void DrawPivot(const CallState &call) override;
     void DrawMarkers(const CallState &call) override;
-    void ShowDrawn() override;
 
     // UI thread, through Synchronize
     void DoShowStep();
@@ -86,9 +84,7 @@ private:
 
     // Written by the worker before a hand-over, read by the UI routine it
     // hands over; the gate's lock orders the two.
-    qint32 SyncLeft = 0;
-    qint32 SyncTop = 0;
-    qint32 SyncRight = 0;
-    qint32 SyncBottom = 0;
+    qint32 SyncLine = 0;
     QString SyncText;
+    PanelFrame SyncPanel;
 };

@@ -2,7 +2,6 @@
 
 #include "CallGeometry.h"
 #include "QuickSortWalk.h"
-#include "WalkTexts.h"
 
 namespace {
 // Thrown at the chosen pause; unwinds the walk as closing the worker does.
@@ -40,11 +39,7 @@ bool PaintedWalk::Walk(const TFeld &values, qint32 count, StopRule rule)
     stop = std::move(rule);
     now = Moment {};
     try {
-        ShowStep(WalkTexts::Line::ProcedureHead, WalkTexts::FirstCall);
-        QuickSortWalk walk(*this, painter, anzWerte);
-        walk.QuickSort(
-            values, 1, anzWerte, 0, 0, CallGeometry::kSurfaceWidth, CallGeometry::kSurfaceHeight);
-        ShowStep(WalkTexts::Line::End, WalkTexts::Sorted);
+        QuickSortWalk::Run(*this, painter, values, anzWerte);
     } catch (const Stopped &) {
         return true;
     }
@@ -59,8 +54,7 @@ void PaintedWalk::ShowStep(qint32, const QString &text)
 void PaintedWalk::ShowCallPanel(
     qint32 X, qint32 Y, qint32, qint32 H, qint32 GrenzeL, qint32 GrenzeR, const QString &caption)
 {
-    painter.DoDrawCallPanel(PanelFrame {CallGeometry::PanelLeft(X, anzWerte, GrenzeL), Y,
-        CallGeometry::PanelRight(X, anzWerte, GrenzeR), H, caption});
+    painter.DoDrawCallPanel(PanelFrame::Of(X, Y, H, anzWerte, GrenzeL, GrenzeR, caption));
     now.panel = caption;
     now.panelNew = true;
 }

@@ -55,6 +55,18 @@ void CountingDrawing::DrawMarkers(const CallState &)
     ++count;
 }
 
+void CountingDrawing::ShowDrawn()
+{
+    std::lock_guard lock(mutex);
+    ++showings;
+}
+
+int CountingDrawing::Showings() const
+{
+    std::lock_guard lock(mutex);
+    return showings;
+}
+
 int CountingDrawing::Count() const
 {
     std::lock_guard lock(mutex);

@@ -41,13 +41,17 @@ public:
     void DrawValues(const CallState &call) override;
     void DrawPivot(const CallState &call) override;
     void DrawMarkers(const CallState &call) override;
-    void ShowDrawn() override {}
+    void ShowDrawn() override;
 
+    // Panels and the walk's drawing routines, not the showings.
     int Count() const;
     QList<QString> Captions() const;
+    // How often a complete step was handed to the view.
+    int Showings() const;
 
 private:
     mutable std::mutex mutex;
     int count = 0;
+    int showings = 0;
     QList<QString> captions;
 };

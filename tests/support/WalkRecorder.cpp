@@ -1,16 +1,10 @@
 #include "WalkRecorder.h"
 
-#include "CallGeometry.h"
 #include "QuickSortWalk.h"
-#include "WalkTexts.h"
 
 void WalkRecorder::Walk(const TFeld &values, qint32 anzWerte)
 {
-    ShowStep(WalkTexts::Line::ProcedureHead, WalkTexts::FirstCall);
-    QuickSortWalk walk(*this, *this, anzWerte);
-    walk.QuickSort(values, 1, anzWerte, 0, 0, CallGeometry::kSurfaceWidth,
-                   CallGeometry::kSurfaceHeight);
-    ShowStep(WalkTexts::Line::End, WalkTexts::Sorted);
+    QuickSortWalk::Run(*this, *this, values, anzWerte);
 }
 
 QList<PauseView> WalkRecorder::Pauses() const
@@ -99,13 +93,6 @@ void WalkRecorder::ShowCallPanel(qint32, qint32 Y, qint32, qint32, qint32 Grenze
 void WalkRecorder::Pause()
 {
     events.append(Event(WalkEvent::Kind::Pause));
-}
-
-void WalkRecorder::DoDrawCallPanel(const PanelFrame &panel)
-{
-    WalkEvent event = Event(WalkEvent::Kind::PanelFrame);
-    event.text = panel.Caption;
-    events.append(event);
 }
 
 void WalkRecorder::DrawValues(const CallState &call)

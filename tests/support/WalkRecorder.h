@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CallState.h"
-#include "ICallDrawing.h"
+#include "IWalkDrawing.h"
 #include "IWalkPacing.h"
 
 #include <QList>
@@ -10,10 +10,10 @@
 // One thing the walk did, in the order it did it.
 struct WalkEvent
 {
-    enum class Kind { Step, Panel, Pause, PanelFrame, Values, Pivot, Markers };
+    enum class Kind { Step, Panel, Pause, Values, Pivot, Markers };
     Kind kind = Kind::Step;
     qint32 line = -1;     // Step
-    QString text;         // Step: explanation; Panel, PanelFrame: caption
+    QString text;         // Step: explanation; Panel: caption
     qint32 grenzeL = 0;   // Panel
     qint32 grenzeR = 0;   // Panel
     qint32 y = 0;         // Panel
@@ -39,10 +39,10 @@ struct StepView
 
 // Runs the walk without any thread or window: it records every step,
 // panel, drawing and pause, and never waits.
-class WalkRecorder : public IWalkPacing, public ICallDrawing
+class WalkRecorder : public IWalkPacing, public IWalkDrawing
 {
 public:
-    // Announces the first call as the worker does and walks the values.
+    // One whole run over the values, as the worker walks it.
     void Walk(const TFeld &values, qint32 anzWerte);
 
     QList<WalkEvent> events;
@@ -58,11 +58,9 @@ public:
                        const QString &caption) override;
     void Pause() override;
 
-    void DoDrawCallPanel(const PanelFrame &panel) override;
     void DrawValues(const CallState &call) override;
     void DrawPivot(const CallState &call) override;
     void DrawMarkers(const CallState &call) override;
-    void ShowDrawn() override {}
 };
 
 // The step on view at each pause of the walk over the values, as recorded
