@@ -130,6 +130,11 @@ void TfrmMain::SelectStep(qint32 line, const QString &text)
     edtExplain->setCursorPosition(0);
 }
 
+// The learning aids take the state of the call on view from here.
+void TfrmMain::StepShown(const CallState &)
+{
+}
+
 void TfrmMain::StopTimer()
 {
     TmrGo->stop();

@@ -53,6 +53,7 @@ private:
 
     // IWalkWindow, on the UI thread inside the worker's hand-overs
     void SelectStep(qint32 line, const QString &text) override;
+    void StepShown(const CallState &call) override;
     void StopTimer() override;
     ValueSet CurrentSettings() override;
     void ShowRunFinished() override;

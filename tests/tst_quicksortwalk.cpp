@@ -37,6 +37,21 @@ QString Trace(const WalkEvent &event)
     }
 }
 
+// The call a pause belongs to: "(1,3) 1: 3 1 2" for the call over 1..3 at
+// depth 1 with its values, then " P1" once its pivot is chosen and
+// " L1 R3" once its scans are set.
+QString CallAt(const CallState &call)
+{
+    QString text = QStringLiteral("(%1,%2) %3:").arg(call.GrenzeL).arg(call.GrenzeR).arg(call.Ebene);
+    for (qint32 i = call.GrenzeL; i <= call.GrenzeR; ++i)
+        text += QStringLiteral(" %1").arg(call.F[i]);
+    if (call.HasPivot)
+        text += QStringLiteral(" P%1").arg(call.Pivot);
+    if (call.HasScans)
+        text += QStringLiteral(" L%1 R%2").arg(call.PosL).arg(call.PosR);
+    return text;
+}
+
 // The traces between one pause and the next; the last entry holds what
 // follows the last pause.
 QStringList TracesPerResume(const QList<WalkEvent> &events)
@@ -130,6 +145,7 @@ void tst_QuickSortWalk::workedExample_data()
     QTest::addColumn<QString>("trace");
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("call");
 
     const QString chosen1 = PivotChosen(2, 1);
     const QString chosen3 = PivotChosen(2, 3);
@@ -140,36 +156,61 @@ void tst_QuickSortWalk::workedExample_data()
         const char *trace;
         int line;
         QString text;
+        const char *call;
     } rows[] = {
-        {"start, first panel", "L2 P1,3@0 V3,1,2", 2, FirstCall},
-        {"pivot 1", "Pivot L7", 7, chosen1},
-        {"scans begin", "L8 M1,3", 8, ScansBegin},
-        {"pass begins", "L9", 9, LoopBegins},
-        {"left scan begins", "L10", 10, LeftScanBegins},
-        {"3 < 1 fails", "L10 M1,3", 10, BelongsOther},
-        {"right scan begins", "L11", 11, RightScanBegins},
-        {"2 > 1", "L11", 11, BelongsRight},
-        {"right grown", "L11 M1,2", 11, RightGrown},
-        {"1 > 1 fails", "L11 M1,2", 11, BelongsOther},
-        {"exchange", "L14 V1,3,2", 14, Exchanged},
-        {"both grown", "L15 M2,1", 15, BothGrown},
-        {"loop ends", "L17", 17, LoopEnds},
-        {"right call", "L18 L19 P2,3@65 V3,2", 19, rightCall},
-        {"pivot 3", "Pivot L7", 7, chosen3},
-        {"nested scans begin", "L8 M2,3", 8, ScansBegin},
-        {"nested pass", "L9", 9, LoopBegins},
-        {"nested left scan", "L10", 10, LeftScanBegins},
-        {"3 < 3 fails", "L10 M2,3", 10, BelongsOther},
-        {"nested right scan", "L11", 11, RightScanBegins},
-        {"2 > 3 fails", "L11 M2,3", 11, BelongsOther},
-        {"nested exchange", "L14 V2,3", 14, Exchanged},
-        {"nested both grown", "L15 M3,2", 15, BothGrown},
-        {"nested loop ends", "L17", 17, LoopEnds},
+        {"start, first panel", "L2 P1,3@0 V3,1,2", 2, FirstCall,
+         "(1,3) 1: 3 1 2"},
+        {"pivot 1", "Pivot L7", 7, chosen1,
+         "(1,3) 1: 3 1 2 P1"},
+        {"scans begin", "L8 M1,3", 8, ScansBegin,
+         "(1,3) 1: 3 1 2 P1 L1 R3"},
+        {"pass begins", "L9", 9, LoopBegins,
+         "(1,3) 1: 3 1 2 P1 L1 R3"},
+        {"left scan begins", "L10", 10, LeftScanBegins,
+         "(1,3) 1: 3 1 2 P1 L1 R3"},
+        {"3 < 1 fails", "L10 M1,3", 10, BelongsOther,
+         "(1,3) 1: 3 1 2 P1 L1 R3"},
+        {"right scan begins", "L11", 11, RightScanBegins,
+         "(1,3) 1: 3 1 2 P1 L1 R3"},
+        {"2 > 1", "L11", 11, BelongsRight,
+         "(1,3) 1: 3 1 2 P1 L1 R3"},
+        {"right grown", "L11 M1,2", 11, RightGrown,
+         "(1,3) 1: 3 1 2 P1 L1 R2"},
+        {"1 > 1 fails", "L11 M1,2", 11, BelongsOther,
+         "(1,3) 1: 3 1 2 P1 L1 R2"},
+        {"exchange", "L14 V1,3,2", 14, Exchanged,
+         "(1,3) 1: 1 3 2 P1 L1 R2"},
+        {"both grown", "L15 M2,1", 15, BothGrown,
+         "(1,3) 1: 1 3 2 P1 L2 R1"},
+        {"loop ends", "L17", 17, LoopEnds,
+         "(1,3) 1: 1 3 2 P1 L2 R1"},
+        {"right call", "L18 L19 P2,3@65 V3,2", 19, rightCall,
+         "(2,3) 2: 3 2"},
+        {"pivot 3", "Pivot L7", 7, chosen3,
+         "(2,3) 2: 3 2 P3"},
+        {"nested scans begin", "L8 M2,3", 8, ScansBegin,
+         "(2,3) 2: 3 2 P3 L2 R3"},
+        {"nested pass", "L9", 9, LoopBegins,
+         "(2,3) 2: 3 2 P3 L2 R3"},
+        {"nested left scan", "L10", 10, LeftScanBegins,
+         "(2,3) 2: 3 2 P3 L2 R3"},
+        {"3 < 3 fails", "L10 M2,3", 10, BelongsOther,
+         "(2,3) 2: 3 2 P3 L2 R3"},
+        {"nested right scan", "L11", 11, RightScanBegins,
+         "(2,3) 2: 3 2 P3 L2 R3"},
+        {"2 > 3 fails", "L11 M2,3", 11, BelongsOther,
+         "(2,3) 2: 3 2 P3 L2 R3"},
+        {"nested exchange", "L14 V2,3", 14, Exchanged,
+         "(2,3) 2: 2 3 P3 L2 R3"},
+        {"nested both grown", "L15 M3,2", 15, BothGrown,
+         "(2,3) 2: 2 3 P3 L3 R2"},
+        {"nested loop ends", "L17", 17, LoopEnds,
+         "(2,3) 2: 2 3 P3 L3 R2"},
     };
     int resume = 1;
     for (const auto &row : rows) {
         QTest::newRow(row.name) << resume++ << QString::fromLatin1(row.trace) << row.line
-                                << row.text;
+                                << row.text << QString::fromLatin1(row.call);
     }
 }
 
@@ -179,6 +220,7 @@ void tst_QuickSortWalk::workedExample()
     QFETCH(QString, trace);
     QFETCH(int, line);
     QFETCH(QString, text);
+    QFETCH(QString, call);
 
     WalkRecorder walk;
     walk.Walk(MakeValues({3, 1, 2}), 3);
@@ -188,6 +230,7 @@ void tst_QuickSortWalk::workedExample()
     QCOMPARE(TracesPerResume(walk.events).at(resume - 1), trace);
     QCOMPARE(pauses.at(resume - 1).line, line);
     QCOMPARE(pauses.at(resume - 1).text, text);
+    QCOMPARE(CallAt(pauses.at(resume - 1).call), call);
 }
 
 void tst_QuickSortWalk::workedExampleEnd()

@@ -81,8 +81,15 @@ void tst_TQuicksort::runShowsEveryStepOfTheWalk()
 
     QVERIFY(rig.RunToEnd());
     QVERIFY(rig.window.atPauses == RecordedPauses(kWorkedExample, 3));
-    // Each pause hands its complete drawing to the view, once.
+    // Each pause hands its complete drawing to the view, once, and tells
+    // the window which call, as it stands, the step belongs to.
     QCOMPARE(rig.drawing.Showings(), rig.window.atPauses.size());
+    WalkRecorder recorded;
+    recorded.Walk(kWorkedExample, 3);
+    const QList<PauseView> pauses = recorded.Pauses();
+    QCOMPARE(rig.window.callsAtPauses.size(), pauses.size());
+    for (qsizetype i = 0; i < pauses.size(); ++i)
+        QVERIFY2(rig.window.callsAtPauses.at(i) == pauses.at(i).call, qPrintable(QString::number(i)));
     QCOMPARE(rig.drawing.Captions(),
              (QList<QString>{QStringLiteral("QuickSort(1,3)"), QStringLiteral("QuickSort(2,3)")}));
 }

@@ -14,9 +14,16 @@ struct CallState
     qint32 Y = 0;
     qint32 W = 0;
     qint32 H = 0;
+    // How deep the call is nested: 1 for the first call of a run.
+    qint32 Ebene = 1;
+    // Pivot is meaningful once HasPivot, PosL and PosR once HasScans.
+    bool HasPivot = false;
+    bool HasScans = false;
     qint32 Pivot = 0;
     qint32 PosL = 0;
     qint32 PosR = 0;
     // The number of values of the whole run; it sets the width of a cell.
     qint32 AnzWerte = 0;
+
+    friend bool operator==(const CallState &, const CallState &) = default;
 };

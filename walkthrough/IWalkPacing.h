@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CallState.h"
+
 #include <QString>
 
 // What the recursive walk needs from whoever runs it: showing a step,
@@ -17,6 +19,7 @@ public:
     virtual void ShowCallPanel(qint32 X, qint32 Y, qint32 W, qint32 H, qint32 GrenzeL,
                                qint32 GrenzeR, const QString &caption)
         = 0;
-    // The step on view is complete; returns when the learner lets the walk go on.
-    virtual void Pause() = 0;
+    // The step on view is complete; it belongs to `call` as the call holds it
+    // now. Returns when the learner lets the walk go on.
+    virtual void Pause(const CallState &call) = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TFeld.h"
+#include "CallState.h"
 
 #include <QString>
 
@@ -14,6 +14,9 @@ public:
 
     // Selects listing line `line` and shows the step's explanation.
     virtual void SelectStep(qint32 line, const QString &text) = 0;
+    // At each pause, before ArmTimer: the step on view is complete, and it
+    // belongs to `call` as the call holds it now.
+    virtual void StepShown(const CallState &call) = 0;
     // The step is on view and the worker is about to wait: run the step
     // timer when automatic continuation is on, leaving a running period alone.
     virtual void ArmTimer() = 0;

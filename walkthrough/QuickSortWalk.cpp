@@ -44,11 +44,13 @@ void QuickSortWalk::QuickSort(const TFeld &F, qint32 GrenzeL, qint32 GrenzeR, qi
     call.W = W;
     call.H = H;
     call.AnzWerte = anzWerte;
+    // Each nested call's panel lies one level below its caller's.
+    call.Ebene = Y / CallGeometry::kLevelHeight + 1;
 
     // The first pause keeps the announcement that led into this call on view.
     pacing.ShowCallPanel(X, Y, W, H, GrenzeL, GrenzeR, PanelCaption(GrenzeL, GrenzeR));
     drawing.DrawValues(call);
-    pacing.Pause();
+    pacing.Pause(call);
 
     Partition(call);
     CallParts(call);
@@ -58,27 +60,29 @@ void QuickSortWalk::Partition(CallState &call)
 {
     const qint32 m = (call.GrenzeL + call.GrenzeR) / 2;
     call.Pivot = Element(call, m);
+    call.HasPivot = true;
     drawing.DrawPivot(call);
-    Step(Line::ChoosePivot, PivotChosen(m, call.Pivot));
+    Step(Line::ChoosePivot, PivotChosen(m, call.Pivot), call);
 
     call.PosL = call.GrenzeL;
     call.PosR = call.GrenzeR;
+    call.HasScans = true;
     MarkerStep(Line::StartScans, ScansBegin, call);
 
     do {
-        Step(Line::Repeat, LoopBegins);
+        Step(Line::Repeat, LoopBegins, call);
 
-        Step(Line::LeftScan, LeftScanBegins);
+        Step(Line::LeftScan, LeftScanBegins, call);
         while (Element(call, call.PosL) < call.Pivot) {
-            Step(Line::LeftScan, BelongsLeft);
+            Step(Line::LeftScan, BelongsLeft, call);
             ++call.PosL;
             MarkerStep(Line::LeftScan, LeftGrown, call);
         }
         MarkerStep(Line::LeftScan, BelongsOther, call);
 
-        Step(Line::RightScan, RightScanBegins);
+        Step(Line::RightScan, RightScanBegins, call);
         while (Element(call, call.PosR) > call.Pivot) {
-            Step(Line::RightScan, BelongsRight);
+            Step(Line::RightScan, BelongsRight, call);
             --call.PosR;
             MarkerStep(Line::RightScan, RightGrown, call);
         }
@@ -88,7 +92,7 @@ void QuickSortWalk::Partition(CallState &call)
             Vertausche(Element(call, call.PosL), Element(call, call.PosR));
             pacing.ShowStep(Line::Exchange, Exchanged);
             drawing.DrawValues(call);
-            pacing.Pause();
+            pacing.Pause(call);
 
             ++call.PosL;
             --call.PosR;
@@ -96,7 +100,7 @@ void QuickSortWalk::Partition(CallState &call)
         }
     } while (call.PosL < call.PosR);
 
-    Step(Line::Until, LoopEnds);
+    Step(Line::Until, LoopEnds, call);
 }
 
 // The right part is decided only after the left call has returned, and both
@@ -120,17 +124,17 @@ void QuickSortWalk::CallParts(const CallState &call)
     }
 }
 
-void QuickSortWalk::Step(qint32 line, const QString &text)
+void QuickSortWalk::Step(qint32 line, const QString &text, const CallState &call)
 {
     pacing.ShowStep(line, text);
-    pacing.Pause();
+    pacing.Pause(call);
 }
 
 void QuickSortWalk::MarkerStep(qint32 line, const QString &text, const CallState &call)
 {
     pacing.ShowStep(line, text);
     drawing.DrawMarkers(call);
-    pacing.Pause();
+    pacing.Pause(call);
 }
 
 // The scans and the exchange never leave the call's part; a position outside

@@ -33,7 +33,7 @@ public:
     static void Vertausche(qint32 &a, qint32 &b);
 
 private:
-    void Step(qint32 line, const QString &text);
+    void Step(qint32 line, const QString &text, const CallState &call);
     void MarkerStep(qint32 line, const QString &text, const CallState &call);
     void Partition(CallState &call);
     void CallParts(const CallState &call);

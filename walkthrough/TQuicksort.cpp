@@ -108,8 +108,9 @@ void TQuicksort::ShowCallPanel(qint32 X, qint32 Y, qint32 /*W*/, qint32 H, qint3
 
 // A step counts as shown once the pause's hand-over has armed the timer and
 // opened the gate; a go-on from then on is kept even before the worker waits.
-void TQuicksort::Pause()
+void TQuicksort::Pause(const CallState &call)
 {
+    SyncCall = call;
     Synchronize(&TQuicksort::DoPause);
     Probe(HandshakePoint::StepShown);
     if (!gate.WaitForGoOn())
@@ -147,6 +148,7 @@ void TQuicksort::DoShowCallPanel()
 void TQuicksort::DoPause()
 {
     drawing.ShowDrawn();
+    window.StepShown(SyncCall);
     window.ArmTimer();
     gate.OpenForGoOn();
 }

@@ -64,7 +64,7 @@ private:
     void ShowStep(qint32 line, const QString &text) override;
     void ShowCallPanel(qint32 X, qint32 Y, qint32 W, qint32 H, qint32 GrenzeL, qint32 GrenzeR,
                        const QString &caption) override;
-    void Pause() override;
+    void Pause(const CallState &call) override;
 
     // IWalkDrawing, worker thread: passed on to the surface with the probe told first
     void DrawValues(const CallState &call) override;
@@ -87,4 +87,5 @@ private:
     qint32 SyncLine = 0;
     QString SyncText;
     PanelFrame SyncPanel;
+    CallState SyncCall;
 };

@@ -59,7 +59,7 @@ void PaintedWalk::ShowCallPanel(
     now.panelNew = true;
 }
 
-void PaintedWalk::Pause()
+void PaintedWalk::Pause(const CallState &)
 {
     ++now.pause;
     const bool stopHere = stop && stop(now);

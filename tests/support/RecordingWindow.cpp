@@ -6,6 +6,12 @@ void RecordingWindow::SelectStep(qint32 line, const QString &text)
     current = {line, text};
 }
 
+void RecordingWindow::StepShown(const CallState &call)
+{
+    ++calls;
+    callsAtPauses.append(call);
+}
+
 void RecordingWindow::ArmTimer()
 {
     ++calls;

@@ -18,6 +18,7 @@ public:
     using Shown = StepView;
 
     void SelectStep(qint32 line, const QString &text) override;
+    void StepShown(const CallState &call) override;
     void ArmTimer() override;
     void StopTimer() override;
     ValueSet CurrentSettings() override;
@@ -28,6 +29,8 @@ public:
     Shown current;
     // The step on view at each pause, in order.
     QList<Shown> atPauses;
+    // The call each pause belongs to, in order.
+    QList<CallState> callsAtPauses;
     int timerStops = 0;
     int runsFinished = 0;
     ValueSet settings;

@@ -18,6 +18,7 @@ QList<PauseView> WalkRecorder::Pauses() const
             current.text = event.text;
             break;
         case WalkEvent::Kind::Pause:
+            current.call = event.call;
             pauses.append(current);
             current.drawn.clear();
             break;
@@ -90,9 +91,9 @@ void WalkRecorder::ShowCallPanel(qint32, qint32 Y, qint32, qint32, qint32 Grenze
     events.append(event);
 }
 
-void WalkRecorder::Pause()
+void WalkRecorder::Pause(const CallState &call)
 {
-    events.append(Event(WalkEvent::Kind::Pause));
+    events.append(Drawn(WalkEvent::Kind::Pause, call));
 }
 
 void WalkRecorder::DrawValues(const CallState &call)

@@ -17,7 +17,7 @@ struct WalkEvent
     qint32 grenzeL = 0;   // Panel
     qint32 grenzeR = 0;   // Panel
     qint32 y = 0;         // Panel
-    CallState call;       // Values, Pivot, Markers
+    CallState call;       // Values, Pivot, Markers, Pause
 };
 
 // What the learner sees at a pause: the step on view and what was drawn
@@ -27,6 +27,8 @@ struct PauseView
     qint32 line = -1;
     QString text;
     QList<WalkEvent> drawn;
+    // The call the pause belongs to, as it stood then.
+    CallState call;
 };
 
 // A step as the learner sees it: the selected listing line and its explanation.
@@ -56,7 +58,7 @@ public:
     void ShowStep(qint32 line, const QString &text) override;
     void ShowCallPanel(qint32 X, qint32 Y, qint32 W, qint32 H, qint32 GrenzeL, qint32 GrenzeR,
                        const QString &caption) override;
-    void Pause() override;
+    void Pause(const CallState &call) override;
 
     void DrawValues(const CallState &call) override;
     void DrawPivot(const CallState &call) override;
