@@ -3,14 +3,14 @@
 #include "AppIcon.h"
 #include "ProgramConfig.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
 namespace ProgramIdentity {
 
 void Apply()
 {
-    QApplication::setApplicationVersion(QString::fromLatin1(ProgramConfig::kFileVersion));
-    QApplication::setWindowIcon(AppIcon::Icon());
+    QGuiApplication::setApplicationVersion(QString::fromLatin1(ProgramConfig::kFileVersion));
+    QGuiApplication::setWindowIcon(AppIcon::Icon());
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ProgramConfig::kDesktopId));
 }
 
