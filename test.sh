@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite headless:
-# once as it is, once under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and the tests of the worker and the windows once more under ThreadSanitizer.
+# Installs what is missing, checks the formatting, builds, and runs the whole
+# test suite headless: once as it is, once under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the tests of the worker and the windows once
+# more under ThreadSanitizer. The program is also built once with a
+# multi-configuration generator, as on Windows and macOS.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
@@ -9,9 +11,16 @@ source scripts/common.sh
 zm_install_packages
 export QT_QPA_PLATFORM=offscreen
 
+echo "== Formatting"
+scripts/check-format.sh
+
 echo "== Build and tests"
-zm_build build -DCMAKE_BUILD_TYPE=Debug -DZM_WARNINGS_AS_ERRORS=ON
+zm_build build -DCMAKE_BUILD_TYPE=Debug -DZM_WARNINGS_AS_ERRORS=ON -DZM_BUILD_BENCHMARKS=ON
 ctest --test-dir build --output-on-failure
+
+echo "== The program with a multi-configuration generator, without the tests"
+cmake -S . -B build-multi -G "Ninja Multi-Config" -DZM_WARNINGS_AS_ERRORS=ON -DBUILD_TESTING=OFF
+cmake --build build-multi --config Release --target zerlegomat --parallel "$(nproc)"
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 zm_build build-asan -DCMAKE_BUILD_TYPE=Debug -DZM_WARNINGS_AS_ERRORS=ON \

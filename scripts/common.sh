@@ -6,7 +6,7 @@ ZM_PACKAGES=(
     qt6-base-dev qt6-translations-l10n fonts-liberation2
     libbenchmark-dev libgtest-dev
     xvfb xauth xdotool imagemagick
-    desktop-file-utils appstream jq
+    desktop-file-utils appstream jq clang-format
 )
 
 zm_install_packages() {
@@ -27,12 +27,13 @@ zm_install_packages() {
         install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# zm_build <build dir> [cmake options...]: configures once, then builds.
+# zm_build <build dir> [cmake options...]: configures, then builds. It
+# configures every time, so that an option changed since the last build (a
+# sanitizer, -Werror) takes effect in an existing folder too; CMake keeps
+# that quick when nothing has changed.
 zm_build() {
     local dir=$1
     shift
-    if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S . -B "$dir" -G Ninja "$@"
-    fi
+    cmake -S . -B "$dir" -G Ninja "$@"
     cmake --build "$dir" --parallel "$(nproc)"
 }
