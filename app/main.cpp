@@ -22,9 +22,15 @@ void LoadGermanQtTexts(QApplication &app, QTranslator &translator)
 
 } // namespace
 
+// The program takes no command line. Qt would act on its own options (such
+// as -reverse, -style or -stylesheet, which reads a file), so it is shown the
+// program's name alone; it keeps a reference to the count, which therefore
+// lives as long as the application.
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    char *programNameOnly[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    int toolkitArgc = programNameOnly[0] ? 1 : 0;
+    QApplication app(toolkitArgc, programNameOnly);
     QApplication::setApplicationName(QStringLiteral("Zerlegomat"));
     ProgramIdentity::Apply();
     QTranslator germanQtTexts;

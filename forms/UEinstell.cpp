@@ -1,5 +1,6 @@
 #include "UEinstell.h"
 
+#include "EnterKey.h"
 #include "FormFonts.h"
 #include "IntegerText.h"
 #include "TQuicksort.h"
@@ -122,17 +123,8 @@ void TfrmEinstell::cmdSaveClick()
 // Enter presses the button that has the focus, as Space does.
 void TfrmEinstell::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
+    if (event->key() == Qt::Key_Escape)
         event->accept();
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
-            button->click();
-        event->accept();
-        break;
-    default:
+    else if (!EnterKey::PressFocusedButton(this, event))
         QDialog::keyPressEvent(event);
-    }
 }

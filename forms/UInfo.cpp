@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 TAboutBox *AboutBox = nullptr;
 
@@ -49,6 +50,21 @@ void TAboutBox::showEvent(QShowEvent *event)
 {
     CentreOnScreen();
     QDialog::showEvent(event);
+    if (QWindow *window = windowHandle())
+        window->installEventFilter(this);
+}
+
+// A window manager frames the box only as it puts it on the screen, so at the
+// first showing the centring knows the box without its frame, and the frame
+// would stand off the centre by half its title bar. By the time the box is
+// exposed the frame is known, and the box is centred again. A move by the
+// user keeps the frame as it was and leaves the box where the user put it.
+bool TAboutBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && isVisible()
+        && FrameMargins() != centredWithFrame)
+        CentreOnScreen();
+    return QDialog::eventFilter(watched, event);
 }
 
 // On the screen of the main window, where the user looks.
@@ -58,9 +74,18 @@ void TAboutBox::CentreOnScreen()
     const QScreen *shownOn = anchor->screen();
     if (!shownOn)
         return;
+    centredWithFrame = FrameMargins();
     QRect frame = frameGeometry();
     frame.moveCenter(shownOn->availableGeometry().center());
     move(frame.topLeft());
+}
+
+QMargins TAboutBox::FrameMargins() const
+{
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
 }
 
 // reject() stays for the close box; only the key that would call it is taken away.

@@ -16,12 +16,19 @@ public:
 protected:
     // Centred on the screen at every showing, whatever the main window's size.
     void showEvent(QShowEvent *event) override;
+    // Centred once more when the window system, putting the box on the
+    // screen, shows it in a frame other than the centring reckoned with.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // The box has no cancel button, so Escape does nothing; Enter presses OK.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void ShowIconPicture();
     void CentreOnScreen();
+    QMargins FrameMargins() const;
+
+    // The frame around the box as the last centring knew it.
+    QMargins centredWithFrame;
 };
 
 // Set once at start-up; valid until the program ends.

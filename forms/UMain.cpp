@@ -1,6 +1,7 @@
 #include "UMain.h"
 
 #include "CallGeometry.h"
+#include "EnterKey.h"
 #include "FormFonts.h"
 #include "TQuicksort.h"
 #include "UEinstell.h"
@@ -71,6 +72,12 @@ void TfrmMain::FormShow()
     AutoStep = true;
     Sorter = new TQuicksort(*this, painter, this);
     lbxQuickSource->setFocus();
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent *event)
+{
+    if (!EnterKey::PressFocusedButton(this, event))
+        QWidget::keyPressEvent(event);
 }
 
 // The worker is ended and joined before any control goes, so no step of it

@@ -46,6 +46,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // No button is the window's default: Return and Enter press the focused one.
+    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -256,8 +256,25 @@ void tst_CallPanelPainter::pivotLabel_data()
                                     << QPoint(1, 18) << QStringLiteral("Pivotelement = -5");
 }
 
+namespace {
+
+// The box of the label as the canvas draws that text with the box's corner
+// at `at`: 12 pixels, clBtnText on clBtnFace.
+QImage LabelBoxDrawnAt(const QPoint &at, const QString &label)
+{
+    PaintedWalk blank;
+    blank.canvas.SetBrushColor(kBtnFace);
+    blank.canvas.SetFontColor(kBtnText);
+    blank.canvas.SetFontPixelSize(12);
+    return blank.Image().copy(blank.canvas.TextOut(at.x(), at.y(), label));
+}
+
+} // namespace
+
 // 12-pixel characters are 7 pixels wide: the label ends in its last cell,
-// and its number starts right after "Pivotelement = ".
+// and its number starts right after "Pivotelement = ". Its box stands
+// exactly at its place: every pixel of it is as the canvas draws the text
+// there, so a label a pixel off shows its glyphs a pixel off.
 void tst_CallPanelPainter::pivotLabel()
 {
     QFETCH(TFeld, values);
@@ -277,6 +294,9 @@ void tst_CallPanelPainter::pivotLabel()
     const auto cell = [&](int n) { return QRect(at.x() + n * kLabelCell, at.y(), kLabelCell, 14); };
     QVERIFY(!InkBounds(image, cell(15), kBtnText).isEmpty());
     QVERIFY(!InkBounds(image, cell(length - 1), kBtnText).isEmpty());
+
+    const QImage expected = LabelBoxDrawnAt(at, label);
+    QCOMPARE(image.copy(QRect(at, expected.size())), expected);
 }
 
 // The marker row at chosen moments: where each character stands, in which

@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+#include <optional>
+
 using State = StepGate::State;
 
 namespace {
@@ -17,14 +19,16 @@ const TFeld kTenValues = MakeValues({1, 4, 6, 8, 10, 5, 3, 7, 2, 9});
 enum class Pacing { Manual, Automatic, AutomaticBehindDialog };
 
 // Serves the worker's hand-overs, pressing the step button at every pause
-// in manual mode, until `done` holds.
+// in manual mode, until `done` holds; once it holds, nothing more is pressed.
 template<typename Done>
 void DriveUntil(TfrmMain &main, Pacing pacing, Done done)
 {
     ServeUntil([&] {
+        if (done())
+            return true;
         if (pacing == Pacing::Manual && main.Sorter->GateState() == State::Awaiting)
             main.cmdNextClick();
-        return done();
+        return false;
     });
 }
 
@@ -42,11 +46,34 @@ int Occurrences(HandshakePoint point)
     return counter.Count(point);
 }
 
+// All that the walk could change in the main window.
+struct OnView
+{
+    explicit OnView(const ProgramRig &rig)
+        : step(rig.OnView())
+        , nextCaption(rig.Main().cmdNext->text())
+        , settingsUsable(rig.Main().cmdEinstell->isEnabled())
+        , timerRunning(rig.Main().TmrGo->isActive())
+        , drawing(rig.Main().Surface().Image().copy())
+    {
+    }
+    bool operator==(const OnView &) const = default;
+
+    StepView step;
+    QString nextCaption;
+    bool settingsUsable;
+    bool timerRunning;
+    QImage drawing;
+};
+
 } // namespace
 
 // Closes the main window at every hand-over and at every pause of a run
-// over ten values, in turn: each close must end the worker at once, and
-// nothing of the walk may reach the windows once they are gone.
+// over ten values, in turn, exactly there: at a hand-over while it is posted
+// and not yet served (from inside its serving, before the work runs), at a
+// pause with the worker held where the step is shown, before it waits. Each
+// close must end the worker at once, and nothing of the walk may reach the
+// window afterwards, neither while it is still there nor once it is gone.
 class tst_FaultSweep : public QObject
 {
     Q_OBJECT
@@ -65,8 +92,8 @@ void tst_FaultSweep::closeAtEveryPoint_data()
     {
         const char *name;
         HandshakePoint point;
-    } points[] = {{"hand-over", HandshakePoint::HandOverPosting},
-                  {"pause", HandshakePoint::StepShown}};
+    } points[]
+        = {{"hand-over", HandshakePoint::HandOverServing}, {"pause", HandshakePoint::StepShown}};
     const struct
     {
         const char *name;
@@ -88,6 +115,9 @@ void tst_FaultSweep::closeAtEveryPoint()
     QFETCH(int, pacing);
     const auto where = HandshakePoint(point);
     const auto how = Pacing(pacing);
+    // The hand-overs are served on the UI thread, which closes right there;
+    // the worker is held at its pauses while the UI thread closes.
+    const bool atServing = where == HandshakePoint::HandOverServing;
 
     const int occurrences = Occurrences(where);
     QVERIFY(occurrences > 100);
@@ -95,17 +125,27 @@ void tst_FaultSweep::closeAtEveryPoint()
     const int stride = std::max(1, qEnvironmentVariableIntValue("ZM_SWEEP_STRIDE"));
     int closed = 0;
     for (int occurrence = 1; occurrence <= occurrences; occurrence += stride) {
-        HandshakeLatch latch(where, occurrence, false);
+        HandshakeLatch latch(where, occurrence, !atServing);
         auto rig = std::make_unique<ProgramRig>();
         TfrmMain &main = rig->Main();
         rig->Confirm(kTenValues, 10, how != Pacing::Manual);
         main.TmrGo->setInterval(0);
+        std::optional<OnView> afterClose;
+        const auto close = [&] {
+            main.close();
+            afterClose.emplace(*rig);
+        };
+        if (atServing)
+            latch.RunAtPoint(close);
         main.Sorter->SetProbe(latch.Probe());
         TQuicksort *const worker = main.Sorter;
 
         auto driveAndClose = [&] {
-            DriveUntil(main, how, [&] { return latch.Count(where) >= occurrence; });
-            main.close();
+            DriveUntil(main, how, [&] { return latch.WaitUntilReached(std::chrono::seconds(0)); });
+            if (!atServing) {
+                latch.Release();
+                close();
+            }
         };
         main.cmdNextClick();
         if (how == Pacing::AutomaticBehindDialog) {
@@ -118,8 +158,13 @@ void tst_FaultSweep::closeAtEveryPoint()
             driveAndClose();
         }
 
-        QVERIFY2(worker->isFinished(), qPrintable(QString::number(occurrence)));
+        const QByteArray at = QByteArray::number(occurrence);
+        QVERIFY2(afterClose, at);
+        QVERIFY2(worker->isFinished(), at);
         QCOMPARE(worker->GateState(), State::Closed);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QVERIFY2(OnView(*rig) == *afterClose, at);
         rig.reset();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();

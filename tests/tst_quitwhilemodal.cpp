@@ -2,7 +2,9 @@
 // on by the timer: every event loop ends, the windows go, the worker is
 // joined, and the program ends with exit code 0. It needs the application's
 // own loop, so it runs as a program of its own rather than a QtTest case.
+#include "HandshakeLatch.h"
 #include "ProgramRig.h"
+#include "ServeUntil.h"
 #include "TQuicksort.h"
 #include "UInfo.h"
 #include "UMain.h"
@@ -14,19 +16,38 @@
 
 #include <cstdio>
 
+namespace {
+// Steps that must go on behind the open dialog before the quit.
+constexpr int kStepsBehindTheDialog = 3;
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Counts the pauses; it outlives the worker, which tells it of each.
+    HandshakeLatch pauses(HandshakePoint::StepShown, 0, false);
     auto rig = std::make_unique<ProgramRig>();
     rig->Confirm(MakeValues({1, 4, 6, 8, 10, 5, 3, 7, 2, 9}), 10, true);
     rig->Main().TmrGo->setInterval(1);
+    rig->Main().Sorter->SetProbe(pauses.Probe());
     if (!rig->ClickNextAndWait())
         return 2;
 
     bool dialogWasOpen = false;
+    bool stepsWentOnBehindIt = false;
+    bool walkWasRunning = false;
     QTimer::singleShot(0, &rig->Main(), [&] {
-        QTimer::singleShot(50, &rig->About(), [&] {
+        QTimer::singleShot(0, &rig->About(), [&] {
             dialogWasOpen = rig->About().isVisible();
+            const int atOpening = pauses.Count(HandshakePoint::StepShown);
+            stepsWentOnBehindIt = ServeUntil(
+                [&] {
+                    return pauses.Count(HandshakePoint::StepShown)
+                        >= atOpening + kStepsBehindTheDialog;
+                },
+                std::chrono::seconds(10));
+            const StepGate::State gate = rig->Main().Sorter->GateState();
+            walkWasRunning = gate == StepGate::State::Working || gate == StepGate::State::Awaiting;
             QCoreApplication::quit();
         });
         QTest::mouseClick(rig->Main().cmdInfo, Qt::LeftButton);
@@ -35,11 +56,9 @@ int main(int argc, char *argv[])
     QTimer::singleShot(20000, [] { std::_Exit(3); });
     const int exitCode = QApplication::exec();
 
-    TQuicksort *const worker = rig->Main().Sorter;
-    const bool walkWasRunning = !worker->isFinished();
     rig.reset();
-    std::printf("dialog open: %d, worker still running when the loop ended: %d, exit code: %d\n",
-                dialogWasOpen,
-                walkWasRunning, exitCode);
-    return dialogWasOpen && exitCode == 0 ? 0 : 1;
+    std::printf("dialog open: %d, steps went on behind it: %d, walk running at the quit: %d, "
+                "exit code: %d\n",
+                dialogWasOpen, stepsWentOnBehindIt, walkWasRunning, exitCode);
+    return dialogWasOpen && stepsWentOnBehindIt && walkWasRunning && exitCode == 0 ? 0 : 1;
 }

@@ -161,20 +161,24 @@ void tst_TQuicksort::goOnAfterTheStepIsShownIsKept()
     QCOMPARE(rig.window.current.line, WalkTexts::Line::ChoosePivot);
 }
 
+// Held as the third pause comes on view, the worker shows that the two
+// go-ons let it make exactly one step: the gate waits for the next go-on,
+// none of the two is left over for it.
 void tst_TQuicksort::twoGoOnsAtOnceMakeOneStep()
 {
     Rig rig;
+    HandshakeLatch thirdPause(HandshakePoint::StepShown, 3, true);
+    rig.sorter->SetProbe(thirdPause.Probe());
     QVERIFY(rig.StepTo(1));
-    HandshakeLatch latch(HandshakePoint::StepShown, 1, false);
-    // The probe may be replaced only between runs; this one counts from here.
     QVERIFY(rig.StepTo(2));
 
     rig.sorter->Resume();
     rig.sorter->Resume();
-    QTRY_COMPARE(rig.window.atPauses.size(), 3);
-    QTRY_COMPARE(rig.sorter->GateState(), State::Awaiting);
+    QVERIFY(thirdPause.WaitServingHandOvers());
+    QCOMPARE(rig.sorter->GateState(), State::Awaiting);
     QCOMPARE(rig.window.atPauses.size(), 3);
     QVERIFY(rig.window.atPauses.last() == RecordedPauses(kWorkedExample, 3).at(2));
+    thirdPause.Release();
 }
 
 void tst_TQuicksort::tickNeverStartsARun()
@@ -189,25 +193,26 @@ void tst_TQuicksort::closeEndsPromptly_data()
 {
     QTest::addColumn<int>("point");
     QTest::addColumn<bool>("hold");
-    QTest::addColumn<bool>("serve");
 
-    // point -1: no run was started. serve: the UI thread serves hand-overs
-    // while it waits for the point; without, the first hand-over stays posted.
-    QTest::newRow("waiting to start") << -1 << false << false;
+    // point -1: no run was started. The UI thread serves hand-overs while it
+    // waits for the point. At a point of the worker it closes once the point
+    // is reached, at the hand-over's serving from inside it, before the work
+    // handed over has run.
+    QTest::newRow("waiting to start") << -1 << false;
     QTest::newRow("hand-over posted, not yet served")
-        << int(HandshakePoint::HandOverPosting) << false << false;
-    QTest::newRow("drawing") << int(HandshakePoint::Drawing) << true << true;
-    QTest::newRow("step shown, before the wait") << int(HandshakePoint::StepShown) << true << true;
-    QTest::newRow("paused") << int(HandshakePoint::StepShown) << false << true;
+        << int(HandshakePoint::HandOverServing) << false;
+    QTest::newRow("drawing") << int(HandshakePoint::Drawing) << true;
+    QTest::newRow("step shown, before the wait") << int(HandshakePoint::StepShown) << true;
+    QTest::newRow("paused") << int(HandshakePoint::StepShown) << false;
 }
 
 // Wherever the worker is, Close returns with the thread joined, and nothing
-// of the walk reaches the window afterwards, even once the window is gone.
+// of the walk reaches the window afterwards: not while it is still there,
+// and not once it is gone.
 void tst_TQuicksort::closeEndsPromptly()
 {
     QFETCH(int, point);
     QFETCH(bool, hold);
-    QFETCH(bool, serve);
 
     auto window = std::make_unique<RecordingWindow>();
     CountingDrawing drawing;
@@ -215,19 +220,30 @@ void tst_TQuicksort::closeEndsPromptly()
     sorter.Werte = kWorkedExample;
     sorter.AnzWerte = 3;
 
+    int callsAtClose = -1;
+    const auto close = [&] {
+        sorter.Close();
+        callsAtClose = window->calls;
+    };
     std::unique_ptr<HandshakeLatch> latch;
     if (point >= 0) {
         latch = std::make_unique<HandshakeLatch>(HandshakePoint(point), 1, hold);
+        if (HandshakePoint(point) == HandshakePoint::HandOverServing)
+            latch->RunAtPoint(close);
         sorter.SetProbe(latch->Probe());
         sorter.Resume();
-        QVERIFY(serve ? latch->WaitServingHandOvers() : latch->WaitUntilReached());
+        QVERIFY(latch->WaitServingHandOvers());
         if (hold)
             latch->Release();
     }
+    if (callsAtClose < 0)
+        close();
 
-    sorter.Close();
     QVERIFY(sorter.isFinished());
     QCOMPARE(sorter.GateState(), State::Closed);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(window->calls, callsAtClose);
 
     // A hand-over still queued finds the gate closed and the window gone.
     window.reset();

@@ -77,17 +77,28 @@ struct Program
     }
 };
 
+// Keys that type no character, written into the typed text as these.
+constexpr QChar kHome = u'⇱';
+constexpr QChar kDelete = u'⌦';
+constexpr QChar kUndo = u'↶'; // Ctrl+Z
+
 // Sends each character as one key press and release to whatever has the
 // focus, with the character as its text (QTest::keyClicks takes ASCII only);
-// '\b' is Backspace, '\r' Enter.
+// '\b' is Backspace, '\r' Enter, and the keys above are what they say.
 void Type(const QString &keys)
 {
+    static const QHash<QChar, QKeyCombination> kKeysWithoutText{
+        {u'\b', Qt::Key_Backspace},
+        {u'\r', Qt::Key_Return},
+        {kHome, Qt::Key_Home},
+        {kDelete, Qt::Key_Delete},
+        {kUndo, Qt::ControlModifier | Qt::Key_Z},
+    };
     for (const QChar key : keys) {
         QWidget *target = QApplication::focusWidget();
-        if (key == u'\b')
-            QTest::keyClick(target, Qt::Key_Backspace);
-        else if (key == u'\r')
-            QTest::keyClick(target, Qt::Key_Return);
+        if (const auto withoutText = kKeysWithoutText.find(key);
+            withoutText != kKeysWithoutText.end())
+            QTest::keyClick(target, withoutText->key(), withoutText->keyboardModifiers());
         else
             QTest::sendKeyEvent(QTest::Click, target, Qt::Key(key.toUpper().unicode()),
                 QString(key), Qt::NoModifier);
@@ -231,6 +242,9 @@ void tst_UEinstell::valueFollowsEveryKeystroke_data()
     QTest::newRow("leading blank") << " 8" << 8 << " 8";
     QTest::newRow("trailing blank") << "5 " << 5 << "5 ";
     QTest::newRow("past the 32-bit range") << "21474836470" << 2147483647 << "21474836470";
+    // The editor keeps its cursor and its undo history while the value follows it.
+    QTest::newRow("Home, digits in front, Delete in the middle, undone")
+        << QStringLiteral("12") + kHome + "34" + kDelete + kUndo << 3412 << "3412";
 }
 
 // Typed into the third cell: the cell shows what was typed, the value follows

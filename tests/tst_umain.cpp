@@ -1,5 +1,6 @@
 #include "HandshakeLatch.h"
 #include "ProgramRig.h"
+#include "ServeUntil.h"
 #include "TQuicksort.h"
 #include "UEinstell.h"
 #include "UInfo.h"
@@ -8,6 +9,7 @@
 #include "WalkTexts.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QtTest>
 
 namespace {
@@ -33,6 +35,7 @@ private slots:
     void showingAgainKeepsTheOneWorker();
     void leavingSettingsWithoutOk_data();
     void leavingSettingsWithoutOk();
+    void manualRunOverTheWorkedExample_data();
     void manualRunOverTheWorkedExample();
     void secondRunRepeatsTheFirst();
     void automaticRunFollowsTheTimer();
@@ -96,26 +99,48 @@ void tst_UMain::leavingSettingsWithoutOk()
     QCOMPARE(rig.Main().cmdNext->isEnabled(), confirmedBefore);
 }
 
+void tst_UMain::manualRunOverTheWorkedExample_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+
+    QTest::newRow("pressed with the mouse") << QList<int>{};
+    // No button of the window is its default one, so the keys go to the focused button.
+    QTest::newRow("Return and keypad Enter in turn on the focused button")
+        << QList<int>{Qt::Key_Return, Qt::Key_Enter};
+}
+
 // The course of use in manual mode: every press shows exactly the next step
 // of the walk, and the last one ends the run.
 void tst_UMain::manualRunOverTheWorkedExample()
 {
+    QFETCH(QList<int>, keys);
     ProgramRig rig;
     TfrmMain &main = rig.Main();
     rig.Confirm(kWorkedExample, 3, false);
     QVERIFY(main.cmdNext->isEnabled());
     QVERIFY(!main.AutoStep);
+    int presses = 0;
+    const auto pressNext = [&] {
+        if (keys.isEmpty()) {
+            QTest::mouseClick(main.cmdNext, Qt::LeftButton);
+        } else {
+            main.cmdNext->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(main.cmdNext, Qt::Key(keys.at(presses % keys.size())));
+        }
+        ++presses;
+        return rig.WaitForPauseOrEnd();
+    };
 
     const QList<StepView> expected = RecordedPauses(kWorkedExample, 3);
     for (const StepView &pause : expected) {
-        QVERIFY(rig.ClickNextAndWait());
+        QVERIFY(pressNext());
         QCOMPARE(rig.OnView(), pause);
         QCOMPARE(main.cmdNext->text(), kStep);
         QVERIFY(!main.cmdEinstell->isEnabled());
         QVERIFY(!main.TmrGo->isActive());
     }
 
-    QVERIFY(rig.ClickNextAndWait());
+    QVERIFY(pressNext());
     QVERIFY(rig.RunFinished());
     QCOMPARE(rig.OnView(), (StepView{WalkTexts::Line::End, WalkTexts::Sorted}));
     QCOMPARE(main.cmdNext->text(), kStart);
@@ -157,23 +182,40 @@ void tst_UMain::automaticRunFollowsTheTimer()
     QCOMPARE(main.cmdNext->text(), kStart);
 }
 
-// A press while the timer runs releases the next step at once; the timer's
-// period under way runs on rather than starting over.
+// A press in the middle of the timer's period releases the next step at once;
+// the period under way runs on rather than starting over, so the next tick
+// comes one period after the timer was armed, not one period after the press.
 void tst_UMain::clickWhileTheTimerRunsKeepsItsPeriod()
 {
+    constexpr int kPeriod = 1000;
     ProgramRig rig;
     TfrmMain &main = rig.Main();
     rig.Confirm(kWorkedExample, 3, true);
-    main.TmrGo->setInterval(60000);
+    main.TmrGo->setInterval(kPeriod);
+    const QList<StepView> pauses = RecordedPauses(kWorkedExample, 3);
 
     QVERIFY(rig.ClickNextAndWait());
     QVERIFY(main.TmrGo->isActive());
-    const int remainingBefore = main.TmrGo->remainingTime();
+    QElapsedTimer sinceArmed;
+    sinceArmed.start();
+    const int runBeforeLooking = kPeriod - main.TmrGo->remainingTime();
 
-    QVERIFY(rig.ClickNextAndWait());
-    QCOMPARE(rig.OnView(), RecordedPauses(kWorkedExample, 3).at(1));
-    QVERIFY(main.TmrGo->isActive());
-    QVERIFY(main.TmrGo->remainingTime() <= remainingBefore);
+    qint64 periodToTick = -1;
+    StepView onViewAtTick;
+    connect(main.TmrGo, &QTimer::timeout, this, [&] {
+        if (periodToTick < 0) {
+            periodToTick = runBeforeLooking + sinceArmed.elapsed();
+            onViewAtTick = rig.OnView();
+        }
+    });
+    QTimer::singleShot(kPeriod / 2, main.cmdNext,
+                       [&] { QTest::mouseClick(main.cmdNext, Qt::LeftButton); });
+    QVERIFY(ServeUntil([&] { return periodToTick >= 0; }));
+
+    QCOMPARE(onViewAtTick, pauses.at(1));
+    // A restarted period would end half a period later.
+    QVERIFY2(periodToTick < kPeriod + kPeriod / 4,
+             qPrintable(QStringLiteral("%1 ms from arming to the tick").arg(periodToTick)));
 }
 
 // Automatic mode, every step advanced by the button: the timer armed by the

@@ -51,6 +51,19 @@ QWidget *ValueCellDelegate::createEditor(
     return editor;
 }
 
+// The view calls this when the editor opens and again whenever the cell
+// changes, also when the editor itself has just written it. Setting a line
+// edit's text, even to the same text, moves its cursor to the end and clears
+// its undo history, so the editor is only written when the cell holds a
+// text other than the one it shows.
+void ValueCellDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    if (const auto *lineEdit = qobject_cast<QLineEdit *>(editor);
+        lineEdit && lineEdit->text() == index.data(Qt::EditRole).toString())
+        return;
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
 // The view releases every editor it closes through here, whichever way it
 // was closed (Enter, Escape, another cell, the focus leaving), and the cell
 // is still valid then.

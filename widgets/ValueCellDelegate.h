@@ -11,7 +11,9 @@
 //
 // A cell is edited in a line edit that reports each change of its text, with
 // the cell already holding the new text, and its final text once more when it
-// closes, however it closes.
+// closes, however it closes. While it is open it behaves as any line edit:
+// writing each keystroke into the cell never writes the cell back into the
+// editor, so its cursor, selection and undo history stay as the user left them.
 class ValueCellDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -23,6 +25,7 @@ public:
         const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
         const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void destroyEditor(QWidget *editor, const QModelIndex &index) const override;
 
 signals:

@@ -1,54 +1,228 @@
 #!/usr/bin/env bash
 # The real program in a real X server, driven as a learner would drive it:
-# start, confirm the settings, start a run and take a few steps, end with
-# "Programm Beenden". Screenshots of the start and of a moment inside the
-# run are left in the output folder for a person to look at.
+# start, confirm the settings, start a run and take a few steps, see the
+# step's line, its explanation and the drawing change, end with "Programm
+# Beenden". Started once more with the toolkit's own options, it must look
+# exactly as without them: the program takes no command line.
 #
-# Usage: e2e_xvfb.sh <program> <output folder>
+# With --window-manager openbox it all runs under that window manager, which
+# frames the dialogs as a desktop does, and the windows are checked where a
+# learner sees them: the main window covers the screen without a frame, the
+# settings dialog's frame stands at its designed place, the info dialog's
+# frame is centred on the screen at its first and at a later showing, and its
+# close box leaves the main window as its OK does.
+#
+# Screenshots are left in the output folder for a person to look at, those
+# under the window manager with its name in front.
+#
+# Usage: e2e_xvfb.sh [--window-manager openbox] <program> <output folder>
 set -euo pipefail
+
+window_manager=
+if [ "${1:-}" = "--window-manager" ]; then
+    window_manager=$2
+    shift 2
+fi
 
 if [ -z "${ZM_E2E_INNER:-}" ]; then
     export ZM_E2E_INNER=1
-    exec xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
+    exec xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" \
+        "$0" ${window_manager:+--window-manager "$window_manager"} "$@"
 fi
 
 program=$1
 out=$2
 mkdir -p "$out"
 export QT_QPA_PLATFORM=xcb
+shots=$out/${window_manager:+$window_manager-}
 
+readonly screen_width=1024 screen_height=768
 # Centres of the main window's buttons; the window fills the screen from (0, 0).
-click_main() { xdotool mousemove "$1" "$2" click 1; }
-einstellungen=(710 470)
-sortieren=(710 510)
-beenden=(710 550)
-# Centre of "OK" in the settings dialog, relative to the dialog.
-ok=(268 192)
+readonly info=(710 426) einstellungen=(710 470) sortieren=(710 510) beenden=(710 550)
+# Centres of the dialogs' OK buttons, relative to their client areas.
+readonly settings_ok=(268 192) info_ok=(148 212)
+# Where the settings dialog's frame stands.
+readonly settings_place=(202 155)
+# Parts of the main window: the drawing, the explanation, the listing.
+readonly drawing=791x331+4+4 explanation=569x21+40+344 listing=553x157+40+396
+# An empty spot of the main window, where the pointer hovers over nothing.
+readonly nowhere=(1000 700)
 
-"$program" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
 
-timeout 20 xdotool search --sync --onlyvisible --name '^Zerlegomat$' >/dev/null
-sleep 0.5
-/usr/bin/import -window root "$out/start.png"
+pids=()
+stop_all() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+}
+trap stop_all EXIT
 
-click_main "${einstellungen[@]}"
-dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Sortierwerte festlegen$' | head -n 1)
-sleep 0.3
-xdotool mousemove --window "$dialog" "${ok[@]}" click 1
-timeout 20 bash -c "while xdotool search --onlyvisible --name '^Sortierwerte festlegen\$' >/dev/null; do sleep 0.1; done"
+start_window_manager() {
+    "$window_manager" >/dev/null 2>&1 &
+    pids+=($!)
+    timeout 20 bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; do sleep 0.1; done' ||
+        fail "$window_manager did not start"
+}
 
-for _ in 1 2 3 4 5 6; do
-    click_main "${sortieren[@]}"
+# start_program [options...]: starts the program and waits for its main window.
+start_program() {
+    "$program" "$@" &
+    program_pid=$!
+    pids+=("$program_pid")
+    main_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zerlegomat$' | head -n 1)
+    sleep 0.5
+}
+
+# Ends the program with its button; it must end with exit code 0.
+end_program() {
+    local status=0
+    click "${beenden[@]}"
+    timeout 20 tail --pid="$program_pid" -f /dev/null || fail "the program did not end"
+    wait "$program_pid" || status=$?
+    [ "$status" -eq 0 ] || fail "exit code $status"
+}
+
+click() { xdotool mousemove "$1" "$2" click 1; }
+
+# shot <name>: the whole screen, the pointer parked where it highlights nothing.
+shot() {
+    xdotool mousemove "${nowhere[@]}"
     sleep 0.3
-done
-/usr/bin/import -window root "$out/running.png"
+    /usr/bin/import -window root "$shots$1.png"
+}
 
-click_main "${beenden[@]}"
-status=0
-timeout 20 tail --pid="$pid" -f /dev/null || { echo "the program did not end" >&2; exit 1; }
-wait "$pid" || status=$?
-trap - EXIT
-echo "exit code: $status; screenshots in $out"
-exit "$status"
+# pixels <name> [geometry]: a fingerprint of the pixels of a screenshot, or of a part of it.
+pixels() {
+    /usr/bin/convert "$shots$1.png" ${2:+-crop "$2" +repage} rgb:- | md5sum
+}
+
+# Waits for the window titled $1 to show and prints its id.
+dialog_titled() {
+    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
+
+# Waits until no window titled $1 shows.
+gone() {
+    timeout 20 bash -c "while xdotool search --onlyvisible --name '^$1\$' >/dev/null; do sleep 0.1; done" ||
+        fail "\"$1\" did not close"
+}
+
+# frame <window>: "left top width height" of the window with the frame the
+# window manager drew around it, once the window stands still.
+frame() {
+    local last= now= tries
+    for tries in $(seq 50); do
+        now=$(frame_now "$1")
+        [ "$now" = "$last" ] && break
+        last=$now
+        sleep 0.1
+    done
+    echo "$now"
+}
+
+frame_now() {
+    local x y width height left=0 right=0 top=0 bottom=0 extents
+    read -r x y width height < <(xwininfo -id "$1" |
+        awk -F: '/Absolute upper-left X/ {x=$2} /Absolute upper-left Y/ {y=$2}
+                 /^ *Width/ {w=$2} /^ *Height/ {h=$2} END {print x, y, w, h}')
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS)
+    if [[ $extents == *=* ]]; then
+        IFS=', ' read -r left right top bottom <<<"${extents#*= }"
+    fi
+    echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
+}
+
+# Opens the settings dialog and leaves it with OK.
+confirm_settings() {
+    local dialog
+    click "${einstellungen[@]}"
+    dialog=$(dialog_titled 'Sortierwerte festlegen')
+    if [ -n "$window_manager" ]; then
+        read -r left top _ < <(frame "$dialog")
+        [ "$left $top" = "${settings_place[*]}" ] ||
+            fail "the settings dialog's frame stands at $left,$top, not at ${settings_place[*]// /,}"
+        shot settings
+    fi
+    sleep 0.3
+    xdotool mousemove --window "$dialog" "${settings_ok[@]}" click 1
+    gone 'Sortierwerte festlegen'
+}
+
+# Presses the step button as often as asked.
+take_steps() {
+    local step
+    for step in $(seq "$1"); do
+        click "${sortieren[@]}"
+        sleep 0.3
+    done
+}
+
+# open_info <screenshot>: opens the info dialog, checks that its frame is
+# centred on the screen, and prints the dialog's id.
+open_info() {
+    local dialog left top width height
+    click "${info[@]}"
+    dialog=$(dialog_titled 'Info')
+    read -r left top width height < <(frame "$dialog")
+    local off_x=$((2 * left + width - screen_width)) off_y=$((2 * top + height - screen_height))
+    ((off_x >= -4 && off_x <= 4 && off_y >= -4 && off_y <= 4)) ||
+        fail "the info dialog's frame ${width}x$height+$left+$top is not centred on the screen"
+    shot "$1"
+    echo "$dialog"
+}
+
+# Clicks the close box at the right end of the dialog's title bar.
+click_close_box() {
+    local left top width height
+    read -r left top width height < <(frame "$1")
+    local extents
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS)
+    IFS=', ' read -r _ right title _ <<<"${extents#*= }"
+    click $((left + width - right - title / 2)) $((top + title / 2))
+}
+
+# A learner's way through the program.
+[ -z "$window_manager" ] || start_window_manager
+start_program
+shot start
+if [ -n "$window_manager" ]; then
+    read -r left top width height < <(frame "$main_window")
+    [ "$left $top $width $height" = "0 0 $screen_width $screen_height" ] ||
+        fail "the main window's frame is ${width}x$height+$left+$top, not the whole screen without a frame"
+fi
+
+confirm_settings
+take_steps 6
+shot running
+for part in "$drawing" "$explanation" "$listing"; do
+    [ "$(pixels running "$part")" != "$(pixels start "$part")" ] ||
+        fail "the steps changed nothing in $part of the main window"
+done
+
+if [ -n "$window_manager" ]; then
+    dialog=$(open_info info-first)
+    xdotool mousemove --window "$dialog" "${info_ok[@]}" click 1
+    gone Info
+    shot after-info-ok
+    dialog=$(open_info info-later)
+    click_close_box "$dialog"
+    gone Info
+    shot after-info-close-box
+    [ "$(pixels after-info-close-box)" = "$(pixels after-info-ok)" ] ||
+        fail "the info dialog's close box left the main window other than its OK"
+fi
+end_program
+
+# The toolkit's own options change nothing: not the direction, not the
+# style, and the style sheet named is never read.
+echo '* { background: #ff00ff; color: #00ff00; }' >"$out/stylesheet.qss"
+start_program -reverse -style windows -stylesheet "$out/stylesheet.qss"
+shot start-with-options
+[ "$(pixels start-with-options)" = "$(pixels start)" ] ||
+    fail "started with the toolkit's options, the program looks other than without them"
+end_program
+
+echo "screenshots in $out"

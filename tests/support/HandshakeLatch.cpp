@@ -1,17 +1,25 @@
 #include "HandshakeLatch.h"
 
-#include <QTest>
+#include "ServeUntil.h"
+
+#include <QAbstractEventDispatcher>
 
 HandshakeLatch::HandshakeLatch(HandshakePoint point, int occurrence, bool hold)
     : target(point)
     , occurrence(occurrence)
     , hold(hold)
+    , testThread(QThread::currentThread())
 {
 }
 
 HandshakeLatch::~HandshakeLatch()
 {
     Release();
+}
+
+void HandshakeLatch::RunAtPoint(std::function<void()> action)
+{
+    actionAtPoint = std::move(action);
 }
 
 HandshakeProbe HandshakeLatch::Probe()
@@ -27,8 +35,12 @@ bool HandshakeLatch::WaitUntilReached(std::chrono::milliseconds timeout)
 
 bool HandshakeLatch::WaitServingHandOvers(int timeoutMs)
 {
-    return QTest::qWaitFor([this] { return WaitUntilReached(std::chrono::milliseconds(1)); },
-                           timeoutMs);
+    return ServeUntil(
+        [this] {
+            std::lock_guard lock(mutex);
+            return reached;
+        },
+        std::chrono::milliseconds(timeoutMs));
 }
 
 void HandshakeLatch::Release()
@@ -52,6 +64,14 @@ void HandshakeLatch::Reached(HandshakePoint point)
         return;
     reached = true;
     changed.notify_all();
+    // A test serving events in the loop of its thread looks again at once.
+    if (QAbstractEventDispatcher *loop = QAbstractEventDispatcher::instance(testThread))
+        loop->wakeUp();
+    if (actionAtPoint) {
+        lock.unlock();
+        actionAtPoint();
+        return;
+    }
     if (hold)
         changed.wait(lock, [this] { return released; });
 }

@@ -56,6 +56,11 @@ void ProgramRig::Confirm(const TFeld &values, qint32 count, bool automatic)
 bool ProgramRig::ClickNextAndWait()
 {
     QTest::mouseClick(mainWindow->cmdNext, Qt::LeftButton);
+    return WaitForPauseOrEnd();
+}
+
+bool ProgramRig::WaitForPauseOrEnd()
+{
     return ServeUntil([this] {
         const auto state = mainWindow->Sorter->GateState();
         return state == StepGate::State::Awaiting || state == StepGate::State::Idle;

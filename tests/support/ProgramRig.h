@@ -34,6 +34,8 @@ public:
 
     // One press of the step button, and the next pause (or the end of the run).
     bool ClickNextAndWait();
+    // The worker's next pause, or the end of its run.
+    bool WaitForPauseOrEnd();
     // The listing line and explanation on view.
     StepView OnView() const;
     qint32 SelectedLine() const;
