@@ -2,6 +2,7 @@
 
 #include "CallGeometry.h"
 #include "FormFonts.h"
+#include "PictureDescription.h"
 #include "TQuicksort.h"
 #include "UEinstell.h"
 #include "UInfo.h"
@@ -17,6 +18,15 @@ namespace {
 constexpr int kListingItemHeight = 16;
 const QString kStartCaption = QStringLiteral("Sortieren");
 const QString kStepCaption = QStringLiteral("Nächster Schritt");
+
+// QWidget's setter sends the accessibility event for a changed description
+// itself, even when the text stays the same; setting only what changed lets a
+// screen reader hear each change once.
+void ChangeAccessibleDescription(QWidget *widget, const QString &description)
+{
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
+}
 } // namespace
 
 TfrmMain::TfrmMain(QWidget *parent)
@@ -131,8 +141,9 @@ void TfrmMain::SelectStep(qint32 line, const QString &text)
 }
 
 // The learning aids take the state of the call on view from here.
-void TfrmMain::StepShown(const CallState &)
+void TfrmMain::StepShown(const CallState &call)
 {
+    ShowPictureDescription(PictureDescription::OfCall(call));
 }
 
 void TfrmMain::StopTimer()
@@ -149,4 +160,11 @@ void TfrmMain::ShowRunFinished()
 {
     cmdNext->setText(kStartCaption);
     cmdEinstell->setEnabled(true);
+    ShowPictureDescription(PictureDescription::RunFinished);
+}
+
+void TfrmMain::ShowPictureDescription(const QString &description)
+{
+    ChangeAccessibleDescription(ImgDarstell, description);
+    ChangeAccessibleDescription(cmdNext, edtExplain->text() + QLatin1Char(' ') + description);
 }
