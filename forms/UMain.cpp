@@ -3,6 +3,7 @@
 #include "CallGeometry.h"
 #include "EnterKey.h"
 #include "FormFonts.h"
+#include "PictureDescription.h"
 #include "TQuicksort.h"
 #include "UEinstell.h"
 #include "UInfo.h"
@@ -18,6 +19,15 @@ namespace {
 constexpr int kListingItemHeight = 16;
 const QString kStartCaption = QStringLiteral("Sortieren");
 const QString kStepCaption = QStringLiteral("Nächster Schritt");
+
+// QWidget's setter sends the accessibility event for a changed description
+// itself, even when the text stays the same; setting only what changed lets a
+// screen reader hear each change once.
+void ChangeAccessibleDescription(QWidget *widget, const QString &description)
+{
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
+}
 } // namespace
 
 TfrmMain::TfrmMain(QWidget *parent)
@@ -138,8 +148,9 @@ void TfrmMain::SelectStep(qint32 line, const QString &text)
 }
 
 // The learning aids take the state of the call on view from here.
-void TfrmMain::StepShown(const CallState &)
+void TfrmMain::StepShown(const CallState &call)
 {
+    ShowPictureDescription(PictureDescription::OfCall(call));
 }
 
 void TfrmMain::StopTimer()
@@ -156,4 +167,11 @@ void TfrmMain::ShowRunFinished()
 {
     cmdNext->setText(kStartCaption);
     cmdEinstell->setEnabled(true);
+    ShowPictureDescription(PictureDescription::RunFinished);
+}
+
+void TfrmMain::ShowPictureDescription(const QString &description)
+{
+    ChangeAccessibleDescription(ImgDarstell, description);
+    ChangeAccessibleDescription(cmdNext, edtExplain->text() + QLatin1Char(' ') + description);
 }

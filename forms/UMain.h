@@ -37,6 +37,12 @@ public:
     // The drawing surface that ImgDarstell shows.
     const TCanvas &Surface() const { return canvas; }
 
+    // Tells a screen reader what the picture on view shows: the drawing's
+    // accessible description, and the step button's (the explanation on view,
+    // a blank, and the drawing's), so that a learner who keeps the focus on
+    // the button hears each step. Call it once the explanation is on view.
+    void ShowPictureDescription(const QString &description);
+
 public slots:
     void cmdCloseClick();
     void cmdNextClick();

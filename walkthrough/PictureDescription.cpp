@@ -1,0 +1,26 @@
+#include "PictureDescription.h"
+
+#include "WalkTexts.h"
+
+#include <QStringList>
+
+namespace PictureDescription {
+
+// The bounds and the pivot read as the call's panel shows them.
+QString OfCall(const CallState &call)
+{
+    QStringList values;
+    for (qint32 pos = call.GrenzeL; pos <= call.GrenzeR; ++pos)
+        values << QStringLiteral("F[%1] = %2").arg(pos).arg(call.F[pos]);
+
+    QString text = QStringLiteral("Aufruf %1, Ebene %2: %3.")
+                       .arg(WalkTexts::PanelCaption(call.GrenzeL, call.GrenzeR),
+                            QString::number(call.Ebene), values.join(QStringLiteral(", ")));
+    if (call.HasPivot)
+        text += QStringLiteral(" %1.").arg(WalkTexts::PivotLabel(call.Pivot));
+    if (call.HasScans)
+        text += QStringLiteral(" PosL = %1, PosR = %2.").arg(call.PosL).arg(call.PosR);
+    return text;
+}
+
+} // namespace PictureDescription
