@@ -75,17 +75,17 @@ void TAboutBox::CentreOnScreen()
     if (!shownOn)
         return;
     centredWithFrame = FrameMargins();
-    QRect frame = frameGeometry();
+    QRect frame = geometry().marginsAdded(centredWithFrame);
     frame.moveCenter(shownOn->availableGeometry().center());
-    move(frame.topLeft());
+    setGeometry(frame.marginsRemoved(centredWithFrame));
 }
 
+// The window's own account of its frame: the widget's frame geometry may
+// still remember the box without one.
 QMargins TAboutBox::FrameMargins() const
 {
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(),
-            frame.right() - client.right(), frame.bottom() - client.bottom()};
+    const QWindow *window = windowHandle();
+    return window ? window->frameMargins() : QMargins();
 }
 
 // reject() stays for the close box; only the key that would call it is taken away.
