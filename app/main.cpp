@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zerlegomat"));
-    ProgramIdentity::Apply();
+    ProgramIdentity::ApplyNames();
     QTranslator germanQtTexts;
     LoadGermanQtTexts(app, germanQtTexts);
 
@@ -39,6 +39,7 @@ int main(int argc, char *argv[])
     AboutBox = about.get();
 
     frmMain->ShowMaximized();
+    ProgramIdentity::ApplyIcon();
     const int exitCode = QApplication::exec();
 
     AboutBox = nullptr;

@@ -9,9 +9,19 @@ namespace ProgramIdentity {
 
 void Apply()
 {
+    ApplyNames();
+    ApplyIcon();
+}
+
+void ApplyNames()
+{
     QApplication::setApplicationVersion(QString::fromLatin1(ProgramConfig::kFileVersion));
-    QApplication::setWindowIcon(AppIcon::Icon());
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ProgramConfig::kDesktopId));
+}
+
+void ApplyIcon()
+{
+    QApplication::setWindowIcon(AppIcon::Icon());
 }
 
 } // namespace ProgramIdentity

@@ -14,7 +14,8 @@ public:
     explicit TAboutBox(QWidget *parent = nullptr);
 
 protected:
-    // Centred on the screen at every showing, whatever the main window's size.
+    // Centred on the screen at every showing, whatever the main window's size;
+    // the program's picture is drawn at the first.
     void showEvent(QShowEvent *event) override;
     // The box has no cancel button, so Escape does nothing; Enter presses OK.
     void keyPressEvent(QKeyEvent *event) override;

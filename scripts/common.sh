@@ -5,7 +5,7 @@ ZM_PACKAGES=(
     cmake ninja-build g++ clang libclang-rt-14-dev
     qt6-base-dev qt6-translations-l10n fonts-liberation2
     libbenchmark-dev libgtest-dev
-    xvfb xauth xdotool imagemagick libxcb1-dev
+    xvfb xauth xdotool x11-utils imagemagick libxcb1-dev
     desktop-file-utils appstream jq
 )
 

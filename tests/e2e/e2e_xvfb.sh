@@ -29,9 +29,12 @@ ok=(268 192)
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-timeout 20 xdotool search --sync --onlyvisible --name '^Zerlegomat$' >/dev/null
+main_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zerlegomat$' | head -n 1)
 sleep 0.5
 /usr/bin/import -window root "$out/start.png"
+# The program hands its icon to the window system only after the main window
+# is shown; the window system must have it all the same.
+xprop -id "$main_window" _NET_WM_ICON | grep -c CARDINAL >/dev/null || { echo "the main window has no icon" >&2; exit 1; }
 
 click_main "${einstellungen[@]}"
 dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Sortierwerte festlegen$' | head -n 1)
