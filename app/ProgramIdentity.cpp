@@ -9,9 +9,19 @@ namespace ProgramIdentity {
 
 void Apply()
 {
+    ApplyNames();
+    ApplyIcon();
+}
+
+void ApplyNames()
+{
     QGuiApplication::setApplicationVersion(QString::fromLatin1(ProgramConfig::kFileVersion));
-    QGuiApplication::setWindowIcon(AppIcon::Icon());
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ProgramConfig::kDesktopId));
+}
+
+void ApplyIcon()
+{
+    QGuiApplication::setWindowIcon(AppIcon::Icon());
 }
 
 } // namespace ProgramIdentity

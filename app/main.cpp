@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
     int toolkitArgc = programNameOnly[0] ? 1 : 0;
     QApplication app(toolkitArgc, programNameOnly);
     QApplication::setApplicationName(QStringLiteral("Zerlegomat"));
-    ProgramIdentity::Apply();
+    ProgramIdentity::ApplyNames();
     QTranslator germanQtTexts;
     LoadGermanQtTexts(app, germanQtTexts);
 
@@ -45,6 +45,7 @@ int main(int argc, char *argv[])
     AboutBox = about.get();
 
     frmMain->ShowMaximized();
+    ProgramIdentity::ApplyIcon();
     const int exitCode = QApplication::exec();
 
     AboutBox = nullptr;

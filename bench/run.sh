@@ -20,7 +20,7 @@ for program in build-bench/bench/bench_*; do
     "$program" --benchmark_format=json >"$reports/$(basename "$program").json" 2>/dev/null
 done
 echo "running the start-up comparison ..." >&2
-bench/startup.sh build-bench/app/zerlegomat build-bench/bench/bare_window 10 >"$reports/startup.tsv"
+bench/startup.sh build-bench/app/zerlegomat build-bench/bench/bare_window 21 >"$reports/startup.tsv"
 
 {
     jq -r -s -f bench/figures.jq "$reports"/*.json

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Start-up time until the main window is on the screen, and peak memory, of
-# the program against a bare Qt Widgets window, both started the same way
-# in a virtual X server. Prints the medians over several starts as rows for
-# bench/table.awk.
+# Start-up time until the main window is mapped, peak memory and CPU while
+# idle, of the program against a bare Qt Widgets window, all started the same
+# way in one virtual X server. startup_probe, built beside the bare window,
+# clocks each start by the server's map event. The program and the two
+# yardsticks (the bare window, and the bare window showing text in the
+# program's three faces) take turns, so that a busy moment of the machine
+# falls on all of them alike. Prints the medians as rows for bench/table.awk.
 #
 # Usage: startup.sh <program> <bare window program> [starts]
 set -euo pipefail
@@ -14,32 +17,24 @@ fi
 
 program=$1
 bare=$2
-starts=${3:-10}
+starts=${3:-21}
+probe=$(dirname "$bare")/startup_probe
 export QT_QPA_PLATFORM=xcb
 
-# measure <window title> <command...>: prints "<milliseconds to window> <peak kB>"
-measure() {
-    local title=$1 start end pid peak
-    shift
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1 &
-    pid=$!
-    timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" >/dev/null
-    end=$(date +%s%N)
-    sleep 0.3
-    peak=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    echo "$(((end - start) / 1000000)) $peak"
-}
+# Each start prints "<ms to map> <peak kB>"; the three take turns.
+program_runs=""
+bare_runs=""
+text_runs=""
+"$probe" BareWindow "$bare" --with-text >/dev/null # warm the caches
+for ((i = 0; i < starts; i++)); do
+    program_runs+=$("$probe" Zerlegomat "$program")$'\n'
+    bare_runs+=$("$probe" BareWindow "$bare")$'\n'
+    text_runs+=$("$probe" BareWindow "$bare" --with-text)$'\n'
+done
 
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
+median() { sort -n | awk 'NF {a[++n] = $1} END {print a[int((n + 1) / 2)]}'; }
 
-# run <window title> <command...>: one line per start
-run() {
-    local i
-    for ((i = 0; i < starts; i++)); do measure "$@"; done
-}
+section="Start-up, median of $starts alternating starts"
 
 # row <figure> <column> <unit> <yardstick> <yardstick runs>: the program's
 # median against the yardstick's
@@ -47,15 +42,16 @@ row() {
     local mine theirs
     mine=$(cut -d' ' -f"$2" <<<"$program_runs" | median)
     theirs=$(cut -d' ' -f"$2" <<<"$5" | median)
-    printf 'Start-up, median of %s starts\t%s\t%s\t%s\t%s\t%s\n' \
-        "$starts" "$1" "$mine" "$3" "$4" "$theirs"
+    printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$section" "$1" "$mine" "$3" "$4" "$theirs"
 }
 
-measure BareWindow "$bare" >/dev/null # warm the caches
-program_runs=$(run Zerlegomat "$program")
-bare_runs=$(run BareWindow "$bare")
-text_runs=$(run BareWindow "$bare" --with-text)
-
-row "time to window on screen" 1 ms "bare Qt window" "$bare_runs"
+row "time to main window mapped" 1 ms "bare Qt window" "$bare_runs"
+row "time to main window mapped" 1 ms "bare window with text" "$text_runs"
 row "peak resident memory" 2 kB "bare Qt window" "$bare_runs"
-row "peak resident memory" 2 kB "bare window with a text" "$text_runs"
+row "peak resident memory" 2 kB "bare window with text" "$text_runs"
+
+# CPU ticks over 3 s right after one start, program and yardstick once each.
+idle_program=$("$probe" --idle-seconds 3 Zerlegomat "$program" | cut -d' ' -f3)
+idle_text=$("$probe" --idle-seconds 3 BareWindow "$bare" --with-text | cut -d' ' -f3)
+printf '%s\t%s\t%s\t%s\t%s\t%s\n' "Start-up, idle afterwards" "CPU used while idle for 3 s" \
+    "$idle_program" "ticks" "bare window with text" "$idle_text"

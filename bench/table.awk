@@ -31,7 +31,7 @@ function number(value) {
 }
 
 function line(figure, value, unit, yardstick, against, ratio, text) {
-    text = pad(figure, 44) " " padLeft(value, 10) " " pad(unit, 3) "  " \
+    text = pad(figure, 44) " " padLeft(value, 10) " " pad(unit, 5) "  " \
            pad(yardstick, 24) " " padLeft(against, 10) " " padLeft(ratio, 8)
     sub(/ +$/, "", text)
     print text

@@ -31,8 +31,10 @@ std::optional<qint32> IntegerFrom(const QString &text)
 TfrmEinstell::TfrmEinstell(QWidget *parent)
     : QDialog(parent)
 {
-    setupUi(this);
-    FormFonts::Apply(this);
+    {
+        const FormFonts::WhileBuilding fonts(this);
+        setupUi(this);
+    }
     for (QLabel *label : {Label1, Label2, Label3})
         label->adjustSize();
     // A title bar without system menu and without any of its boxes.

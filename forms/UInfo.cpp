@@ -19,17 +19,18 @@ constexpr int kPictureSize = 32;
 TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent)
 {
-    setupUi(this);
+    {
+        const FormFonts::WhileBuilding fonts(this);
+        setupUi(this);
+    }
     // A fixed dialog frame: title bar and close box, nothing to minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
         | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    FormFonts::Apply(this);
 
     Version->setText(QStringLiteral("Version : %1 Final")
                          .arg(QString::fromLatin1(ProgramConfig::kProductVersion)));
     ProductName->adjustSize();
     Copyright->adjustSize();
-    ShowIconPicture();
 
     // Borderless and in the dialog's colour the address reads like a label,
     // yet it can be selected and copied.
@@ -48,6 +49,10 @@ void TAboutBox::ShowIconPicture()
 
 void TAboutBox::showEvent(QShowEvent *event)
 {
+    // Drawn when first needed: start-up does not wait for a picture that
+    // only the opened box shows.
+    if (ProgramIcon->pixmap().isNull())
+        ShowIconPicture();
     CentreOnScreen();
     QDialog::showEvent(event);
     if (QWindow *window = windowHandle())

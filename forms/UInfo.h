@@ -14,7 +14,8 @@ public:
     explicit TAboutBox(QWidget *parent = nullptr);
 
 protected:
-    // Centred on the screen at every showing, whatever the main window's size.
+    // Centred on the screen at every showing, whatever the main window's size;
+    // the program's picture is drawn at the first.
     void showEvent(QShowEvent *event) override;
     // Centred once more when the window system, putting the box on the
     // screen, shows it in a frame other than the centring reckoned with.

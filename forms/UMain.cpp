@@ -36,9 +36,11 @@ TfrmMain::TfrmMain(QWidget *parent)
     , canvas(QSize(CallGeometry::kSurfaceWidth, CallGeometry::kSurfaceHeight))
     , painter(canvas)
 {
-    setupUi(this);
+    {
+        const FormFonts::WhileBuilding fonts(this);
+        setupUi(this);
+    }
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    FormFonts::Apply(this);
 
     for (int row = 0; row < lbxQuickSource->count(); ++row)
         lbxQuickSource->item(row)->setSizeHint(QSize(0, kListingItemHeight));

@@ -17,6 +17,7 @@ private slots:
     void versionsAgreeWithTheBuild();
     void desktopNameAgreesWithTheBuild();
     void allThreeWindowsShowTheIcon();
+    void namesBeforeTheIconAtStartUp();
     void iconAtAnySize_data();
     void iconAtAnySize();
 };
@@ -51,6 +52,25 @@ void tst_ProgramIdentity::allThreeWindowsShowTheIcon()
         const QImage shown = window->windowIcon().pixmap(32).toImage();
         QCOMPARE(shown.convertToFormat(icon.format()), icon);
     }
+}
+
+// At start-up the names come first and the icon, which takes long to draw,
+// after the main window has been shown: the names alone draw no icon, and the
+// icon that follows is the same as ever.
+void tst_ProgramIdentity::namesBeforeTheIconAtStartUp()
+{
+    QApplication::setWindowIcon(QIcon());
+    QApplication::setApplicationVersion(QString());
+    QGuiApplication::setDesktopFileName(QString());
+
+    ProgramIdentity::ApplyNames();
+    QCOMPARE(QApplication::applicationVersion(), QStringLiteral(ZM_CMAKE_PROJECT_VERSION));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(ZM_CMAKE_DESKTOP_ID));
+    QVERIFY(QApplication::windowIcon().isNull());
+
+    ProgramIdentity::ApplyIcon();
+    const QImage icon = AppIcon::Render(32);
+    QCOMPARE(QApplication::windowIcon().pixmap(32).toImage().convertToFormat(icon.format()), icon);
 }
 
 // The icon files for the desktops are drawn at these sizes during the build.

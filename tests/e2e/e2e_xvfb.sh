@@ -74,6 +74,9 @@ start_program() {
     pids+=("$program_pid")
     main_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zerlegomat$' | head -n 1)
     sleep 0.5
+    # The program hands its icon to the window system only after the main
+    # window is shown; the window system must have it all the same.
+    xprop -id "$main_window" _NET_WM_ICON | grep -q CARDINAL || fail "the main window has no icon"
 }
 
 # Ends the program with its button; it must end with exit code 0.

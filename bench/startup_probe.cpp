@@ -1,0 +1,221 @@
+// Starts a window program and clocks it from the X server's side: the time
+// from just before the start until the server maps the program's window with
+// the given title, told by the map event itself rather than by polling, so
+// the figure has the resolution of the clock. A moment later it reads the
+// program's peak resident memory and, if asked, the CPU time the program
+// uses while it sits idle; then it ends the program.
+//
+// Usage: startup_probe [--idle-seconds N] <window title> <program> [arguments...]
+// Prints one line: <milliseconds to map> <peak resident kB> [<idle CPU ticks>]
+#include <xcb/xcb.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// What the program may take to show its window before the probe gives up.
+constexpr int kMapTimeoutMs = 20000;
+// Time for the first paint and whatever the program does right after it,
+// before the peak memory is read.
+constexpr auto kSettleTime = std::chrono::milliseconds(300);
+
+[[noreturn]] void Fail(const std::string &why)
+{
+    std::fprintf(stderr, "startup_probe: %s\n", why.c_str());
+    std::exit(1);
+}
+
+// The X server's view: map events of every window on the root.
+class MapWatch
+{
+public:
+    MapWatch()
+        : connection(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(connection))
+            Fail("no X display");
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+        netWmName = Atom("_NET_WM_NAME");
+        // The round trip makes sure the server watches before the program starts.
+        free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    }
+
+    ~MapWatch() { xcb_disconnect(connection); }
+
+    MapWatch(const MapWatch &) = delete;
+    MapWatch &operator=(const MapWatch &) = delete;
+
+    // Waits until a window titled `title` is mapped; returns when the event
+    // arrived, or nothing if the time ran out.
+    bool WaitForMap(const std::string &title, Clock::time_point &mappedAt)
+    {
+        const auto deadline = Clock::now() + std::chrono::milliseconds(kMapTimeoutMs);
+        pollfd watched{xcb_get_file_descriptor(connection), POLLIN, 0};
+        while (Clock::now() < deadline) {
+            while (auto *event = xcb_poll_for_event(connection)) {
+                const auto arrived = Clock::now();
+                const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+                const xcb_window_t window
+                    = mapped ? reinterpret_cast<xcb_map_notify_event_t *>(event)->window : 0;
+                free(event);
+                if (mapped && Title(window) == title) {
+                    mappedAt = arrived;
+                    return true;
+                }
+            }
+            if (xcb_connection_has_error(connection))
+                Fail("lost the X display");
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - Clock::now());
+            poll(&watched, 1, static_cast<int>(std::max<long>(left.count(), 0)));
+        }
+        return false;
+    }
+
+private:
+    xcb_atom_t Atom(const char *name)
+    {
+        auto *reply = xcb_intern_atom_reply(connection,
+            xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
+            nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return atom;
+    }
+
+    // The window's title as the window system shows it: the UTF-8 name,
+    // else the old-style one.
+    std::string Title(xcb_window_t window)
+    {
+        for (xcb_atom_t property : {netWmName, xcb_atom_t(XCB_ATOM_WM_NAME)}) {
+            auto *reply = xcb_get_property_reply(connection,
+                xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+                nullptr);
+            std::string text;
+            if (reply && reply->format == 8)
+                text.assign(static_cast<const char *>(xcb_get_property_value(reply)),
+                    static_cast<size_t>(xcb_get_property_value_length(reply)));
+            free(reply);
+            if (!text.empty())
+                return text;
+        }
+        return {};
+    }
+
+    xcb_connection_t *connection;
+    xcb_atom_t netWmName = XCB_ATOM_NONE;
+};
+
+// The value of a "Name:   value kB" line of /proc/<pid>/status.
+long StatusField(pid_t pid, const std::string &name)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(name + ":", 0) == 0)
+            return std::strtol(line.c_str() + name.size() + 1, nullptr, 10);
+    }
+    return -1;
+}
+
+// User and system CPU time of the whole process, in clock ticks.
+long CpuTicks(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the command name, which may hold blanks, start after its ')'.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    long utime = 0;
+    long stime = 0;
+    for (int index = 3; fields >> field; ++index) {
+        if (index == 14)
+            utime = std::stol(field);
+        if (index == 15) {
+            stime = std::stol(field);
+            break;
+        }
+    }
+    return utime + stime;
+}
+
+pid_t Start(char **command)
+{
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int error = posix_spawnp(&pid, command[0], &quiet, nullptr, command, environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (error != 0)
+        Fail(std::string("cannot start ") + command[0] + ": " + std::strerror(error));
+    return pid;
+}
+
+void Stop(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    int first = 1;
+    int idleSeconds = 0;
+    if (argc > 2 && std::strcmp(argv[1], "--idle-seconds") == 0) {
+        idleSeconds = std::atoi(argv[2]);
+        first = 3;
+    }
+    if (argc - first < 2)
+        Fail("usage: startup_probe [--idle-seconds N] <window title> <program> [arguments...]");
+    const std::string title = argv[first];
+
+    MapWatch watch;
+    const auto started = Clock::now();
+    const pid_t pid = Start(argv + first + 1);
+    Clock::time_point mapped;
+    if (!watch.WaitForMap(title, mapped)) {
+        Stop(pid);
+        Fail("no window \"" + title + "\" was mapped");
+    }
+
+    std::this_thread::sleep_for(kSettleTime);
+    const long peakKb = StatusField(pid, "VmHWM");
+    std::string idle;
+    if (idleSeconds > 0) {
+        const long before = CpuTicks(pid);
+        std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
+        idle = " " + std::to_string(CpuTicks(pid) - before);
+    }
+    Stop(pid);
+
+    const double ms = std::chrono::duration<double, std::milli>(mapped - started).count();
+    std::printf("%.2f %ld%s\n", ms, peakKb, idle.c_str());
+    return 0;
+}

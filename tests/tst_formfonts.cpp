@@ -1,0 +1,131 @@
+#include "UEinstell.h"
+#include "UInfo.h"
+#include "UMain.h"
+
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Build = std::function<std::unique_ptr<QWidget>()>;
+
+const Build kMainWindow = [] { return std::make_unique<TfrmMain>(); };
+const Build kSettings = [] { return std::make_unique<TfrmEinstell>(); };
+const Build kAbout = [] { return std::make_unique<TAboutBox>(); };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Build)
+
+// The windows are laid out for faces and point sizes of a 96 dots-per-inch
+// desktop; each control shows the stand-in face at the pixel height it was
+// laid out for, and building a window leaves the application's own fonts as
+// they were.
+class tst_FormFonts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void controlShowsItsStandIn_data();
+    void controlShowsItsStandIn();
+    void noControlShowsALegacyFace_data();
+    void noControlShowsALegacyFace();
+    void applicationFontsAreGivenBack_data();
+    void applicationFontsAreGivenBack();
+};
+
+// Rows name the window and the control; the faces and heights are those of
+// the form descriptions.
+void tst_FormFonts::controlShowsItsStandIn_data()
+{
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+
+    const QString sans = QStringLiteral("Liberation Sans");
+    QTest::newRow("main window") << kMainWindow << "TfrmMain" << sans << 11 << false;
+    QTest::newRow("main window, listing") << kMainWindow << "lbxQuickSource"
+                                          << "Liberation Mono" << 13 << false;
+    QTest::newRow("main window, listing frame") << kMainWindow << "GbxQuickQuell"
+                                                << "Liberation Serif" << 15 << true;
+    QTest::newRow("main window, explanation") << kMainWindow << "edtExplain" << sans << 13 << false;
+    QTest::newRow("main window, button of the window's font")
+        << kMainWindow << "cmdNext" << sans << 11 << false;
+    QTest::newRow("settings") << kSettings << "TfrmEinstell" << sans << 11 << false;
+    QTest::newRow("settings, count label") << kSettings << "Label1" << sans << 13 << false;
+    QTest::newRow("settings, count") << kSettings << "edtAnzwerte" << sans << 11 << false;
+    QTest::newRow("info") << kAbout << "TAboutBox" << sans << 11 << false;
+    QTest::newRow("info, address") << kAbout << "Edit1" << sans << 11 << false;
+}
+
+void tst_FormFonts::controlShowsItsStandIn()
+{
+    QFETCH(Build, build);
+    QFETCH(QString, control);
+    QFETCH(QString, family);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+
+    const std::unique_ptr<QWidget> window = build();
+    const QWidget *shown
+        = window->objectName() == control ? window.get() : window->findChild<QWidget *>(control);
+    QVERIFY(shown);
+    const QFont font = shown->font();
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pixelSize(), pixels);
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(font.hintingPreference(), QFont::PreferFullHinting);
+}
+
+void tst_FormFonts::noControlShowsALegacyFace_data()
+{
+    QTest::addColumn<Build>("build");
+
+    QTest::newRow("main window") << kMainWindow;
+    QTest::newRow("settings") << kSettings;
+    QTest::newRow("info") << kAbout;
+}
+
+void tst_FormFonts::noControlShowsALegacyFace()
+{
+    QFETCH(Build, build);
+
+    const std::unique_ptr<QWidget> window = build();
+    QList<QWidget *> controls = window->findChildren<QWidget *>();
+    controls.prepend(window.get());
+    for (const QWidget *control : controls) {
+        const QFont font = control->font();
+        QVERIFY2(font.family().startsWith(QStringLiteral("Liberation ")),
+                 qPrintable(control->objectName() + QStringLiteral(": ") + font.family()));
+        QVERIFY2(font.pixelSize() > 0, qPrintable(control->objectName()));
+    }
+}
+
+void tst_FormFonts::applicationFontsAreGivenBack_data()
+{
+    noControlShowsALegacyFace_data();
+}
+
+// While a window is built the application lends it its font; afterwards the
+// application's font, and the fonts the platform gives to classes such as
+// menus, are as before.
+void tst_FormFonts::applicationFontsAreGivenBack()
+{
+    QFETCH(Build, build);
+    QFont menuFont(QStringLiteral("DejaVu Serif"));
+    menuFont.setPixelSize(17);
+    QApplication::setFont(menuFont, "QMenu");
+    const QFont applicationFont = QGuiApplication::font();
+
+    const std::unique_ptr<QWidget> window = build();
+
+    QCOMPARE(QGuiApplication::font(), applicationFont);
+    QCOMPARE(QApplication::font("QMenu"), menuFont);
+}
+
+QTEST_MAIN(tst_FormFonts)
+#include "tst_formfonts.moc"
