@@ -2,6 +2,8 @@
 
 #include "CallGeometry.h"
 #include "FormFonts.h"
+#include "HistoryNavigator.h"
+#include "StepButtonTexts.h"
 #include "TQuicksort.h"
 #include "UEinstell.h"
 #include "UInfo.h"
@@ -15,8 +17,8 @@ TfrmMain *frmMain = nullptr;
 
 namespace {
 constexpr int kListingItemHeight = 16;
-const QString kStartCaption = QStringLiteral("Sortieren");
-const QString kStepCaption = QStringLiteral("Nächster Schritt");
+const QString &kStartCaption = StepButtonTexts::Start;
+const QString &kStepCaption = StepButtonTexts::Step;
 } // namespace
 
 TfrmMain::TfrmMain(QWidget *parent)
@@ -39,6 +41,7 @@ TfrmMain::TfrmMain(QWidget *parent)
 
     TmrGo->setObjectName(QStringLiteral("TmrGo"));
     connect(TmrGo, &QTimer::timeout, this, &TfrmMain::TmrGoTimer);
+    history = std::make_unique<HistoryNavigator>(*this, canvas, painter);
 }
 
 TfrmMain::~TfrmMain()
@@ -90,15 +93,21 @@ void TfrmMain::cmdCloseClick()
 
 void TfrmMain::cmdNextClick()
 {
+    if (history->ShowNextOlder())
+        return;
+    if (Sorter->GateState() == StepGate::State::Idle)
+        history->RunStarts(ValueSet{Sorter->Werte, Sorter->AnzWerte});
     cmdNext->setText(kStepCaption);
     Sorter->Resume();
     cmdEinstell->setEnabled(false);
+    history->WalkGoesOn();
 }
 
 void TfrmMain::TmrGoTimer()
 {
     TmrGo->stop();
     Sorter->ResumeStep();
+    history->WalkGoesOn();
 }
 
 // QTimer::start would restart a running period; the rhythm of a running
@@ -124,6 +133,12 @@ void TfrmMain::cmdInfoClick()
 
 void TfrmMain::SelectStep(qint32 line, const QString &text)
 {
+    history->StepAnnounced(line, text);
+    ShowStepText(line, text);
+}
+
+void TfrmMain::ShowStepText(qint32 line, const QString &text)
+{
     lbxQuickSource->setCurrentRow(line);
     lbxQuickSource->scrollToItem(lbxQuickSource->item(line));
     edtExplain->setText(text);
@@ -131,7 +146,12 @@ void TfrmMain::SelectStep(qint32 line, const QString &text)
 }
 
 // The learning aids take the state of the call on view from here.
-void TfrmMain::StepShown(const CallState &)
+void TfrmMain::StepShown(const CallState &call)
+{
+    history->PauseShown(call);
+}
+
+void TfrmMain::HistoryEntryShown(const HistoryEntry &)
 {
 }
 
@@ -149,4 +169,5 @@ void TfrmMain::ShowRunFinished()
 {
     cmdNext->setText(kStartCaption);
     cmdEinstell->setEnabled(true);
+    history->RunFinished();
 }
