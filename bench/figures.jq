@@ -6,6 +6,9 @@
 # What a step may cost without the learner noticing: one frame at 60 Hz.
 def frame_us: 1000000 / 60;
 
+# One picture of the 791 x 331 drawing surface at four bytes per pixel.
+def surface_kB: 791 * 331 * 4 / 1024;
+
 def row(section; figure; value; unit; yardstick; against):
     [section, figure, (value * 100 | round / 100 | tostring), unit, yardstick,
      (against | if . == "" then "" else (. * 100 | round / 100 | tostring) end)]
@@ -39,6 +42,14 @@ def drawing(prefix; figure):
   drawing("BM_SurfaceViewRepaint"; "repaint of the shown drawing"),
   drawing("BM_PanelStepWithRepaint"; "step with a new panel, with repaint"),
   drawing("BM_MarkerStepWithRepaint"; "step moving a marker, with repaint"),
+  (bench("StepBackToShown") as $b
+   | row("Going back through the deepest ten-value run"; "one step back to shown, median";
+         $b.median_us; "µs"; "one frame at 60 Hz"; frame_us),
+     row("Going back through the deepest ten-value run"; "one step back to shown, 99th percentile";
+         $b.p99_us; "µs"; "one frame at 60 Hz"; frame_us)),
+  (bench("HistoryMemory") as $b
+   | row("Going back through the deepest ten-value run"; "memory the history holds at the end";
+         $b.history_kB; "kB"; "one picture of the surface"; surface_kB)),
   (bench("SoakMemory") as $b
    | row("Soak, automatic runs over random values";
          "memory growth over \($b.name | capture("SoakMemory/(?<runs>[0-9]+)").runs) runs";

@@ -40,6 +40,12 @@ public:
     void DrawMarkers(const CallState &call) override;
     void ShowDrawn() override;
 
+    // What the painter remembers of its own drawing. A painter that recalls
+    // it, over an exact copy of the surface and its canvas state, draws on
+    // exactly as this one would. Read it under the canvas lock.
+    QList<QRect> Memory() const { return valueBoxes; }
+    void Recall(const QList<QRect> &memory) { valueBoxes = memory; }
+
 private:
     QColor Color(SystemColors::TColor color) const { return colors[color]; }
     void EraseValues();

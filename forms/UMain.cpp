@@ -3,7 +3,9 @@
 #include "CallGeometry.h"
 #include "EnterKey.h"
 #include "FormFonts.h"
+#include "HistoryNavigator.h"
 #include "PictureDescription.h"
+#include "StepButtonTexts.h"
 #include "TQuicksort.h"
 #include "UEinstell.h"
 #include "UInfo.h"
@@ -17,8 +19,8 @@ TfrmMain *frmMain = nullptr;
 
 namespace {
 constexpr int kListingItemHeight = 16;
-const QString kStartCaption = QStringLiteral("Sortieren");
-const QString kStepCaption = QStringLiteral("Nächster Schritt");
+const QString &kStartCaption = StepButtonTexts::Start;
+const QString &kStepCaption = StepButtonTexts::Step;
 
 // QWidget's setter sends the accessibility event for a changed description
 // itself, even when the text stays the same; setting only what changed lets a
@@ -52,6 +54,7 @@ TfrmMain::TfrmMain(QWidget *parent)
 
     TmrGo->setObjectName(QStringLiteral("TmrGo"));
     connect(TmrGo, &QTimer::timeout, this, &TfrmMain::TmrGoTimer);
+    history = std::make_unique<HistoryNavigator>(*this, canvas, painter);
 }
 
 TfrmMain::~TfrmMain()
@@ -109,15 +112,21 @@ void TfrmMain::cmdCloseClick()
 
 void TfrmMain::cmdNextClick()
 {
+    if (history->ShowNextOlder())
+        return;
+    if (Sorter->GateState() == StepGate::State::Idle)
+        history->RunStarts(ValueSet{Sorter->Werte, Sorter->AnzWerte});
     cmdNext->setText(kStepCaption);
     Sorter->Resume();
     cmdEinstell->setEnabled(false);
+    history->WalkGoesOn();
 }
 
 void TfrmMain::TmrGoTimer()
 {
     TmrGo->stop();
     Sorter->ResumeStep();
+    history->WalkGoesOn();
 }
 
 // QTimer::start would restart a running period; the rhythm of a running
@@ -143,6 +152,12 @@ void TfrmMain::cmdInfoClick()
 
 void TfrmMain::SelectStep(qint32 line, const QString &text)
 {
+    history->StepAnnounced(line, text);
+    ShowStepText(line, text);
+}
+
+void TfrmMain::ShowStepText(qint32 line, const QString &text)
+{
     lbxQuickSource->setCurrentRow(line);
     lbxQuickSource->scrollToItem(lbxQuickSource->item(line));
     edtExplain->setText(text);
@@ -152,7 +167,13 @@ void TfrmMain::SelectStep(qint32 line, const QString &text)
 // The learning aids take the state of the call on view from here.
 void TfrmMain::StepShown(const CallState &call)
 {
-    ShowPictureDescription(PictureDescription::OfCall(call));
+    history->PauseShown(call);
+}
+
+void TfrmMain::HistoryEntryShown(const HistoryEntry &entry)
+{
+    ShowPictureDescription(entry.RunEnd ? PictureDescription::RunFinished
+                                        : PictureDescription::OfCall(entry.Call));
 }
 
 void TfrmMain::StopTimer()
@@ -169,7 +190,7 @@ void TfrmMain::ShowRunFinished()
 {
     cmdNext->setText(kStartCaption);
     cmdEinstell->setEnabled(true);
-    ShowPictureDescription(PictureDescription::RunFinished);
+    history->RunFinished();
 }
 
 void TfrmMain::ShowPictureDescription(const QString &description)

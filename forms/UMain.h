@@ -8,8 +8,12 @@
 
 #include <QWidget>
 
+#include <memory>
+
+class HistoryNavigator;
 class QTimer;
 class TQuicksort;
+struct HistoryEntry;
 
 // The main window: the drawing of the recursion, the explanation of the
 // current step, the listing with the step's line selected, and the buttons
@@ -42,6 +46,13 @@ public:
     // a blank, and the drawing's), so that a learner who keeps the focus on
     // the button hears each step. Call it once the explanation is on view.
     void ShowPictureDescription(const QString &description);
+    // Going back through the current run, in the "Lernhilfen" column.
+    HistoryNavigator &History() { return *history; }
+    // Selects listing line `line` and shows `text` as the explanation.
+    void ShowStepText(qint32 line, const QString &text);
+    // Every entry of the run's history comes on view through here, live at
+    // its pause or looked back at, once the window shows it.
+    void HistoryEntryShown(const HistoryEntry &entry);
 
 public slots:
     void cmdCloseClick();
@@ -69,6 +80,7 @@ private:
     TCanvas canvas;
     CallPanelPainter painter;
     bool formShowDone = false;
+    std::unique_ptr<HistoryNavigator> history;
 };
 
 // Set once at start-up; valid until the program ends.

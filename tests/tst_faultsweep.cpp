@@ -1,4 +1,5 @@
 #include "HandshakeLatch.h"
+#include "HistoryNavigator.h"
 #include "ProgramRig.h"
 #include "ServeUntil.h"
 #include "TQuicksort.h"
@@ -81,6 +82,8 @@ class tst_FaultSweep : public QObject
 private slots:
     void closeAtEveryPoint_data();
     void closeAtEveryPoint();
+    void closeWhileLookingBack_data();
+    void closeWhileLookingBack();
 };
 
 void tst_FaultSweep::closeAtEveryPoint_data()
@@ -171,6 +174,77 @@ void tst_FaultSweep::closeAtEveryPoint()
         ++closed;
     }
     qInfo("closed at %d of %d points", closed, occurrences);
+}
+
+void tst_FaultSweep::closeWhileLookingBack_data()
+{
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<bool>("duringReplay");
+
+    QTest::newRow("manual, older entry on view") << false << false;
+    QTest::newRow("manual, during a replay") << false << true;
+    QTest::newRow("automatic, older entry on view") << true << false;
+    QTest::newRow("automatic, during a replay") << true << true;
+}
+
+// Goes forward to a pause of the run over ten values and back a few entries,
+// at every seventh pause in turn, then closes the main window, or closes it
+// from inside the replay of the first entry looked back at: the worker,
+// waiting at its pause all the while, must end at once, the timer stay off.
+void tst_FaultSweep::closeWhileLookingBack()
+{
+    QFETCH(bool, automatic);
+    QFETCH(bool, duringReplay);
+
+    WalkRecorder recorder;
+    recorder.Walk(kTenValues, 10);
+    const int pauses = recorder.PauseCount();
+    const int stride = 7 * std::max(1, qEnvironmentVariableIntValue("ZM_SWEEP_STRIDE"));
+    int closed = 0;
+    for (int pause = 2; pause <= pauses + 1; pause += stride) {
+        auto rig = std::make_unique<ProgramRig>();
+        TfrmMain &main = rig->Main();
+        rig->Confirm(kTenValues, 10, automatic);
+        main.TmrGo->setInterval(0);
+        HistoryNavigator &history = main.History();
+        TQuicksort *const worker = main.Sorter;
+        if (duringReplay) {
+            history.Entries().SetReplayProbe([&main] {
+                if (main.isVisible())
+                    main.close();
+            });
+        }
+
+        const int back = 1 + pause % 5;
+        int pressed = 0;
+        main.cmdNextClick();
+        // Back as soon as the pause is on view, before a tick moves the walk on.
+        ServeUntil([&] {
+            if (history.Entries().Size() >= pause && main.cmdSchrittZurueck->isEnabled()) {
+                while (pressed < back && main.cmdSchrittZurueck->isEnabled()) {
+                    main.cmdSchrittZurueck->click();
+                    ++pressed;
+                }
+            } else if (!automatic && worker->GateState() == State::Awaiting) {
+                main.cmdNextClick();
+            }
+            return pressed > 0;
+        });
+        QVERIFY2(pressed > 0, qPrintable(QString::number(pause)));
+        if (!duringReplay) {
+            QVERIFY(history.LookingBack());
+            main.close();
+        }
+
+        QVERIFY2(worker->isFinished(), qPrintable(QString::number(pause)));
+        QCOMPARE(worker->GateState(), State::Closed);
+        QVERIFY(!main.TmrGo->isActive());
+        rig.reset();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        ++closed;
+    }
+    qInfo("closed while looking back at %d of %d pauses", closed, pauses + 1);
 }
 
 QTEST_MAIN(tst_FaultSweep)

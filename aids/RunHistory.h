@@ -1,0 +1,53 @@
+#pragma once
+
+#include "HistoryEntry.h"
+#include "PictureReplay.h"
+
+#include <QList>
+
+// The history of the current run: one entry per pause and one for the end,
+// in the order the run reached them, which of them is on view, and the
+// picture of each, drawn again when it is asked for (see PictureReplay).
+//
+// UI thread only.
+class RunHistory
+{
+public:
+    // The history of the runs that `painter` draws on `surface`; both must
+    // outlive it.
+    RunHistory(TCanvas &surface, const CallPanelPainter &painter);
+
+    // A new run over `run` is about to start on the surface: the entries of
+    // the run before go, and the number of pauses of the new one is counted
+    // with a walk that shows nothing.
+    void Start(const ValueSet &run);
+
+    // The run has reached its next pause, or its end, and the surface shows
+    // it: the new entry is on view.
+    void Add(const HistoryEntry &entry);
+
+    // The number of pauses of the run, 0 before the first run.
+    qint32 PauseCount() const { return pauseCount; }
+    qint32 Size() const { return static_cast<qint32>(entries.size()); }
+    const HistoryEntry &Entry(qint32 index) const { return entries.at(index); }
+
+    /* 0 <= OnView() < Size() once an entry exists */
+    qint32 OnView() const { return onView; }
+    bool NewestOnView() const { return onView == Size() - 1; }
+    /* 0 <= index < Size() */
+    void Show(qint32 index);
+
+    // The picture of the entry, as it was on view when the run got there.
+    TCanvas &Picture(qint32 index);
+
+    // What the history holds: its pictures and its entries.
+    qint64 MemoryBytes() const;
+
+    void SetReplayProbe(PictureReplay::Probe probe) { replay.SetProbe(std::move(probe)); }
+
+private:
+    QList<HistoryEntry> entries;
+    qint32 onView = -1;
+    qint32 pauseCount = 0;
+    PictureReplay replay;
+};

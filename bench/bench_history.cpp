@@ -1,0 +1,103 @@
+// Going back through the deepest run over ten values, through the real
+// window: how long one step back takes until the older entry is shown, and
+// how much memory the run's history holds at its end.
+#include "HistoryNavigator.h"
+#include "ProgramRig.h"
+#include "ServeUntil.h"
+#include "UMain.h"
+#include "WalkRecorder.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const TFeld kDeepest = MakeValues({1, 4, 6, 8, 10, 5, 3, 7, 2, 9});
+
+// The main window at the end of a manual run over the ten values.
+struct FinishedRun
+{
+    ProgramRig rig;
+
+    FinishedRun()
+    {
+        rig.Confirm(kDeepest, 10, false);
+        do {
+            rig.ClickNextAndWait();
+        } while (!rig.RunFinished());
+    }
+    TfrmMain &Main() { return rig.Main(); }
+    RunHistory &Entries() { return Main().History().Entries(); }
+};
+
+// Serves what the press left to do: the repaints of the window, the
+// drawing's among them.
+void ShowPending()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+double Percentile(std::vector<double> samples, double fraction)
+{
+    std::sort(samples.begin(), samples.end());
+    const auto index = static_cast<std::size_t>(fraction * double(samples.size() - 1));
+    return samples[index];
+}
+
+// Every step back from the end to the first entry, about three times over;
+// the way forward again between the rounds is not measured.
+void StepBackToShown(benchmark::State &state)
+{
+    FinishedRun run;
+    TfrmMain &main = run.Main();
+    ShowPending();
+
+    std::vector<double> microseconds;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        if (run.Entries().OnView() == 0) {
+            while (run.Entries().OnView() < run.Entries().Size() - 1)
+                main.cmdSchrittVor->click();
+            ShowPending();
+        }
+        clock.start();
+        main.cmdSchrittZurueck->click();
+        ShowPending();
+        const double elapsed = double(clock.nsecsElapsed()) / 1000.0;
+        state.SetIterationTime(elapsed / 1e6);
+        microseconds.push_back(elapsed);
+    }
+    state.counters["median_us"] = Percentile(microseconds, 0.5);
+    state.counters["p99_us"] = Percentile(microseconds, 0.99);
+}
+
+BENCHMARK(StepBackToShown)->UseManualTime()->Iterations(660)->Unit(benchmark::kMicrosecond);
+
+void HistoryMemory(benchmark::State &state)
+{
+    for (auto _ : state) {
+        FinishedRun run;
+        state.counters["entries"] = run.Entries().Size();
+        state.counters["history_kB"] = double(run.Entries().MemoryBytes()) / 1024.0;
+    }
+}
+BENCHMARK(HistoryMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,419 @@
+#include "HandshakeLatch.h"
+#include "HistoryNavigator.h"
+#include "ProgramRig.h"
+#include "ServeUntil.h"
+#include "TQuicksort.h"
+#include "UMain.h"
+#include "WalkRecorder.h"
+#include "WalkTexts.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(TFeld)
+
+namespace {
+
+const TFeld kWorkedExample = MakeValues({3, 1, 2});
+const TFeld kDeepest = MakeValues({1, 4, 6, 8, 10, 5, 3, 7, 2, 9});
+const QString kStep = QStringLiteral("Nächster Schritt");
+const QString kStart = QStringLiteral("Sortieren");
+// Long enough that no tick comes while a test looks.
+constexpr int kNoTick = 60000;
+
+// Everything the learner sees of one moment of a run.
+struct View
+{
+    qint32 line = -1;
+    QString explanation;
+    QString counter;
+    QString nextCaption;
+    bool nextEnabled = false;
+    bool settingsEnabled = false;
+    bool backEnabled = false;
+    bool forwardEnabled = false;
+    bool timerActive = false;
+    QImage picture;
+};
+
+View OnView(const ProgramRig &rig)
+{
+    const TfrmMain &main = rig.Main();
+    return View{rig.SelectedLine(),
+                rig.Explanation(),
+                main.lblSchrittzaehler->text(),
+                main.cmdNext->text(),
+                main.cmdNext->isEnabled(),
+                main.cmdEinstell->isEnabled(),
+                main.cmdSchrittZurueck->isEnabled(),
+                main.cmdSchrittVor->isEnabled(),
+                main.TmrGo->isActive(),
+                main.ImgDarstell->grab().toImage()};
+}
+
+// What differs between two views, in words; empty when nothing does.
+QString Difference(const View &seen, const View &expected)
+{
+    QStringList differences;
+    const auto differ = [&](const char *what, const auto &a, const auto &b) {
+        if (a != b)
+            differences << QString::fromLatin1(what);
+    };
+    differ("listing line", seen.line, expected.line);
+    differ("explanation", seen.explanation, expected.explanation);
+    differ("counter", seen.counter, expected.counter);
+    differ("step button caption", seen.nextCaption, expected.nextCaption);
+    differ("step button enabled", seen.nextEnabled, expected.nextEnabled);
+    differ("settings button enabled", seen.settingsEnabled, expected.settingsEnabled);
+    differ("back enabled", seen.backEnabled, expected.backEnabled);
+    differ("forward enabled", seen.forwardEnabled, expected.forwardEnabled);
+    differ("timer", seen.timerActive, expected.timerActive);
+    differ("picture", seen.picture, expected.picture);
+    return differences.join(QStringLiteral(", "));
+}
+
+// An older entry looks like the paused run it came from, with the timer stopped.
+View Older(View recorded)
+{
+    recorded.timerActive = false;
+    return recorded;
+}
+
+enum class Press { AltLeft, AltRight, BackButton, ForwardButton, StepButton };
+
+void Do(TfrmMain &main, Press press)
+{
+    switch (press) {
+    case Press::AltLeft:
+        QTest::keyClick(&main, Qt::Key_Left, Qt::AltModifier);
+        break;
+    case Press::AltRight:
+        QTest::keyClick(&main, Qt::Key_Right, Qt::AltModifier);
+        break;
+    case Press::BackButton:
+        QTest::mouseClick(main.cmdSchrittZurueck, Qt::LeftButton);
+        break;
+    case Press::ForwardButton:
+        QTest::mouseClick(main.cmdSchrittVor, Qt::LeftButton);
+        break;
+    case Press::StepButton:
+        QTest::mouseClick(main.cmdNext, Qt::LeftButton);
+        break;
+    }
+}
+
+// The values confirmed in the settings dialog, and the main window active
+// again for its shortcuts, as the window system makes it once a dialog goes.
+void Confirm(ProgramRig &rig, const TFeld &values, qint32 count, bool automatic)
+{
+    rig.Confirm(values, count, automatic);
+    rig.Main().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&rig.Main()));
+}
+
+RunHistory &Entries(TfrmMain &main)
+{
+    return main.History().Entries();
+}
+
+// Presses the step button until entry `index` of the run is on view,
+// keeping the views of the entries from `keepFrom` on.
+QMap<qint32, View> ForwardTo(ProgramRig &rig, qint32 index, qint32 keepFrom)
+{
+    QMap<qint32, View> views;
+    while (Entries(rig.Main()).Size() <= index) {
+        if (!rig.ClickNextAndWait())
+            break;
+        const qint32 onView = Entries(rig.Main()).OnView();
+        if (onView >= keepFrom)
+            views.insert(onView, OnView(rig));
+    }
+    return views;
+}
+
+} // namespace
+
+class tst_HistoryNavigator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void columnBesideTheSpecifiedLayout();
+    void backAndForthShowsWhatWasOnView_data();
+    void backAndForthShowsWhatWasOnView();
+    void reviewedRunEndsReadyForTheNext();
+    void keysReachTheAidsFromEveryControl_data();
+    void keysReachTheAidsFromEveryControl();
+    void noLookingBackWhileTheWalkWorks();
+    void copyPicturePutsTheViewOnTheClipboard_data();
+    void copyPicturePutsTheViewOnTheClipboard();
+};
+
+void tst_HistoryNavigator::columnBesideTheSpecifiedLayout()
+{
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+
+    QCOMPARE(main.GbxLernhilfen->geometry(), QRect(808, 4, 180, 565));
+    QCOMPARE(main.GbxLernhilfen->title(), QStringLiteral("Lernhilfen"));
+    QCOMPARE(main.GbxLernhilfen->font(), main.GbxQuickQuell->font());
+    const QList<QWidget *> aids{main.cmdSchrittZurueck, main.cmdSchrittVor, main.lblSchrittzaehler,
+                                main.cmdBildKopieren};
+    int lowest = 0;
+    for (QWidget *aid : aids) {
+        QCOMPARE(aid->parentWidget(), main.GbxLernhilfen);
+        QCOMPARE(aid->font(), main.cmdNext->font());
+        QVERIFY(main.GbxLernhilfen->rect().contains(aid->geometry()));
+        lowest = std::max(lowest, aid->geometry().bottom());
+    }
+    // Room below for the aids still to come.
+    QVERIFY(lowest < main.GbxLernhilfen->height() / 3);
+
+    QCOMPARE(main.lblSchrittzaehler->text(), QString());
+    QVERIFY(!main.cmdSchrittZurueck->isEnabled());
+    QVERIFY(!main.cmdSchrittVor->isEnabled());
+    QVERIFY(main.cmdBildKopieren->isEnabled());
+    QAccessibleInterface *counter = QAccessible::queryAccessibleInterface(main.lblSchrittzaehler);
+    QCOMPARE(counter->text(QAccessible::Description), QStringLiteral("Schrittzähler"));
+    for (QPushButton *button : {main.cmdSchrittZurueck, main.cmdSchrittVor, main.cmdBildKopieren}) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+        QCOMPARE(accessible->text(QAccessible::Name), button->text());
+    }
+
+    // The specified order first, then the aids, then round to the first.
+    rig.Confirm(kWorkedExample, 3, false);
+    main.cmdEinstell->setEnabled(true);
+    main.cmdSchrittZurueck->setEnabled(true);
+    QList<QWidget *> order{main.lbxQuickSource};
+    for (QWidget *next = main.lbxQuickSource->nextInFocusChain(); next != main.lbxQuickSource;
+         next = next->nextInFocusChain()) {
+        if (next->isEnabled() && (next->focusPolicy() & Qt::TabFocus))
+            order << next;
+    }
+    const QList<QWidget *> expected{
+        main.lbxQuickSource,    main.cmdClose,      main.edtExplain,
+        main.cmdNext,           main.cmdEinstell,   main.cmdInfo,
+        main.cmdSchrittZurueck, main.cmdSchrittVor, main.cmdBildKopieren};
+    QCOMPARE(order, expected);
+}
+
+void tst_HistoryNavigator::backAndForthShowsWhatWasOnView_data()
+{
+    QTest::addColumn<TFeld>("values");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<int>("pause"); // from 1; 0: the end of the run
+    QTest::addColumn<int>("back"); // -1: back to the first entry
+    QTest::addColumn<Press>("backBy");
+    QTest::addColumn<Press>("forwardBy");
+
+    QTest::newRow("3 1 2, one back at pause 2, Alt keys")
+        << kWorkedExample << 3 << false << 2 << 1 << Press::AltLeft << Press::AltRight;
+    QTest::newRow("3 1 2, from the end to the first, buttons")
+        << kWorkedExample << 3 << false << 0 << -1 << Press::BackButton << Press::ForwardButton;
+    QTest::newRow("3 1 2, automatic, three back at pause 5, step button")
+        << kWorkedExample << 3 << true << 5 << 3 << Press::AltLeft << Press::StepButton;
+    QTest::newRow("deepest ten, five back at pause 40")
+        << kDeepest << 10 << false << 40 << 5 << Press::BackButton << Press::AltRight;
+    QTest::newRow("deepest ten, forty back from the end, step button")
+        << kDeepest << 10 << false << 0 << 40 << Press::AltLeft << Press::StepButton;
+    QTest::newRow("deepest ten, automatic, forty back at pause 100")
+        << kDeepest << 10 << true << 100 << 40 << Press::AltLeft << Press::AltRight;
+}
+
+// Forward to a pause, back some steps, forward again: every view equals the
+// one recorded when the run first got there, except that the timer is
+// stopped while an older entry is on view. The worker never moves meanwhile.
+void tst_HistoryNavigator::backAndForthShowsWhatWasOnView()
+{
+    QFETCH(TFeld, values);
+    QFETCH(int, count);
+    QFETCH(bool, automatic);
+    QFETCH(int, pause);
+    QFETCH(int, back);
+    QFETCH(Press, backBy);
+    QFETCH(Press, forwardBy);
+
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    Confirm(rig, values, count, automatic);
+    main.TmrGo->setInterval(kNoTick);
+    const qint32 pauses = RecordedPauses(values, count).size();
+    const qint32 newest = pause == 0 ? pauses : pause - 1;
+    const qint32 first = back < 0 ? 0 : newest - back;
+
+    const QMap<qint32, View> recorded = ForwardTo(rig, newest, first);
+    QCOMPARE(Entries(main).Size(), newest + 1);
+    QCOMPARE(recorded.firstKey(), first);
+    QCOMPARE(recorded.value(newest).timerActive, automatic && pause != 0);
+    const StepGate::State gate = main.Sorter->GateState();
+
+    for (qint32 index = newest - 1; index >= first; --index) {
+        Do(main, backBy);
+        QCOMPARE(Entries(main).OnView(), index);
+        const QString difference = Difference(OnView(rig), Older(recorded.value(index)));
+        QVERIFY2(difference.isEmpty(),
+                 qPrintable(QStringLiteral("back at entry %1: %2").arg(index).arg(difference)));
+    }
+    for (qint32 index = first + 1; index <= newest; ++index) {
+        Do(main, forwardBy);
+        QCOMPARE(Entries(main).OnView(), index);
+        const View expected = recorded.value(index);
+        const QString difference
+            = Difference(OnView(rig), index == newest ? expected : Older(expected));
+        QVERIFY2(difference.isEmpty(),
+                 qPrintable(QStringLiteral("forward at entry %1: %2").arg(index).arg(difference)));
+    }
+    QCOMPARE(Entries(main).Size(), newest + 1);
+    QCOMPARE(main.Sorter->GateState(), gate);
+
+    // In automatic mode the timer armed again at the newest entry moves the walk on.
+    if (automatic) {
+        main.TmrGo->setInterval(1);
+        QVERIFY(ServeUntil([&] { return Entries(main).Size() == newest + 2; }));
+        QCOMPARE(rig.OnView(), RecordedPauses(values, count).at(newest + 1));
+    }
+}
+
+// Back at the end of a reviewed run, "Sortieren" starts the next run as
+// ever, and the run starts a new history.
+void tst_HistoryNavigator::reviewedRunEndsReadyForTheNext()
+{
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    Confirm(rig, kWorkedExample, 3, false);
+    const QList<StepView> pauses = RecordedPauses(kWorkedExample, 3);
+    ForwardTo(rig, pauses.size(), pauses.size());
+    QCOMPARE(main.lblSchrittzaehler->text(), QStringLiteral("Lauf beendet"));
+
+    Do(main, Press::AltLeft);
+    Do(main, Press::AltLeft);
+    QCOMPARE(main.cmdNext->text(), kStep);
+    QVERIFY(!main.cmdEinstell->isEnabled());
+    Do(main, Press::StepButton);
+    Do(main, Press::StepButton);
+    QCOMPARE(main.cmdNext->text(), kStart);
+    QVERIFY(main.cmdEinstell->isEnabled());
+    QVERIFY(rig.RunFinished());
+
+    QVERIFY(rig.ClickNextAndWait());
+    QCOMPARE(rig.OnView(), pauses.first());
+    QCOMPARE(main.cmdNext->text(), kStep);
+    QCOMPARE(Entries(main).Size(), 1);
+    QCOMPARE(main.lblSchrittzaehler->text(), QStringLiteral("Schritt 1 von %1").arg(pauses.size()));
+    QVERIFY(!main.cmdSchrittZurueck->isEnabled());
+}
+
+void tst_HistoryNavigator::keysReachTheAidsFromEveryControl_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("entryAfter");
+
+    const int alt = Qt::AltModifier;
+    for (const char *focus : {"lbxQuickSource", "edtExplain", "cmdNext", "cmdInfo"}) {
+        QTest::addRow("Alt+Left in %s", focus) << focus << int(Qt::Key_Left) << alt << 1;
+        QTest::addRow("Alt+Right in %s", focus) << focus << int(Qt::Key_Right) << alt << 3;
+    }
+    QTest::newRow("Space on Schritt zurück") << "cmdSchrittZurueck" << int(Qt::Key_Space) << 0 << 1;
+    QTest::newRow("Return on Schritt zurück")
+        << "cmdSchrittZurueck" << int(Qt::Key_Return) << 0 << 1;
+    QTest::newRow("Enter on Schritt vor") << "cmdSchrittVor" << int(Qt::Key_Enter) << 0 << 3;
+}
+
+// At the third of five entries looked at so far.
+void tst_HistoryNavigator::keysReachTheAidsFromEveryControl()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, entryAfter);
+
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    Confirm(rig, kDeepest, 10, false);
+    ForwardTo(rig, 4, 4);
+    QTest::mouseClick(main.cmdSchrittZurueck, Qt::LeftButton);
+    QTest::mouseClick(main.cmdSchrittZurueck, Qt::LeftButton);
+    QCOMPARE(Entries(main).OnView(), 2);
+
+    auto *control = main.findChild<QWidget *>(focus);
+    QVERIFY(control);
+    control->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), control);
+    QTest::keyClick(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(Entries(main).OnView(), entryAfter);
+    QCOMPARE(
+        main.lblSchrittzaehler->text(),
+        QStringLiteral("Schritt %1 von %2").arg(entryAfter + 1).arg(Entries(main).PauseCount()));
+}
+
+// While the worker works out a step nothing can be looked back at: the
+// entries are not complete, and the view belongs to the walk.
+void tst_HistoryNavigator::noLookingBackWhileTheWalkWorks()
+{
+    WalkRecorder recorder;
+    recorder.Walk(kDeepest, 10);
+    // The hand-overs up to the third pause: steps, panels and pauses.
+    int handOvers = 0;
+    int pausesSeen = 0;
+    for (const WalkEvent &event : std::as_const(recorder.events)) {
+        if (pausesSeen == 3)
+            break;
+        if (event.kind == WalkEvent::Kind::Pause)
+            ++pausesSeen;
+        if (event.kind == WalkEvent::Kind::Step || event.kind == WalkEvent::Kind::Panel
+            || event.kind == WalkEvent::Kind::Pause)
+            ++handOvers;
+    }
+
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    Confirm(rig, kDeepest, 10, false);
+    HandshakeLatch latch(HandshakePoint::HandOverPosting, handOvers + 1, true);
+    main.Sorter->SetProbe(latch.Probe());
+    ForwardTo(rig, 2, 2);
+    QVERIFY(main.cmdSchrittZurueck->isEnabled());
+
+    QTest::mouseClick(main.cmdNext, Qt::LeftButton);
+    QVERIFY(latch.WaitUntilReached());
+    QVERIFY(!main.cmdSchrittZurueck->isEnabled());
+    Do(main, Press::AltLeft);
+    QCOMPARE(Entries(main).OnView(), 2);
+    QCOMPARE(main.lblSchrittzaehler->text(),
+             QStringLiteral("Schritt 3 von %1").arg(Entries(main).PauseCount()));
+
+    latch.Release();
+    QVERIFY(ServeUntil([&] { return Entries(main).Size() == 4; }));
+    QVERIFY(main.cmdSchrittZurueck->isEnabled());
+}
+
+void tst_HistoryNavigator::copyPicturePutsTheViewOnTheClipboard_data()
+{
+    QTest::addColumn<int>("back");
+    QTest::newRow("the newest entry") << 0;
+    QTest::newRow("an older entry") << 7;
+}
+
+void tst_HistoryNavigator::copyPicturePutsTheViewOnTheClipboard()
+{
+    QFETCH(int, back);
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    Confirm(rig, kDeepest, 10, false);
+    ForwardTo(rig, 20, 20);
+    for (int step = 0; step < back; ++step)
+        Do(main, Press::AltLeft);
+
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(main.cmdBildKopieren, Qt::LeftButton);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), QSize(791, 331));
+    QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
+             main.ImgDarstell->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+QTEST_MAIN(tst_HistoryNavigator)
+#include "tst_historynavigator.moc"
