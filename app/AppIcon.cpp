@@ -33,11 +33,7 @@ struct Bar
 // Left of the pivot only smaller values, right of it only larger ones:
 // the state a partition step leaves behind.
 const Bar kBars[] = {
-    {4, 8, kSmaller},
-    {9, 5, kSmaller},
-    {14, 14, kPivot},
-    {19, 19, kLarger},
-    {24, 16, kLarger},
+    {4, 8, kSmaller}, {9, 5, kSmaller}, {14, 14, kPivot}, {19, 19, kLarger}, {24, 16, kLarger},
 };
 
 constexpr int kPivotCentre = 16;
@@ -57,8 +53,8 @@ void DrawPivotMarker(QPainter &painter)
 {
     for (int row = 0; row < kMarkerRows; ++row) {
         const int halfWidth = kMarkerRows - row;
-        painter.fillRect(
-            QRect(kPivotCentre - halfWidth, kMarkerTop + row, 2 * halfWidth, 1), kPivot);
+        painter.fillRect(QRect(kPivotCentre - halfWidth, kMarkerTop + row, 2 * halfWidth, 1),
+                         kPivot);
     }
 }
 

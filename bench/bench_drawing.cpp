@@ -19,8 +19,8 @@ using namespace CallGeometry;
 // A cleared surface with its painter, as the main window has them.
 struct Surface
 {
-    TCanvas canvas {QSize(kSurfaceWidth, kSurfaceHeight)};
-    CallPanelPainter painter {canvas};
+    TCanvas canvas{QSize(kSurfaceWidth, kSurfaceHeight)};
+    CallPanelPainter painter{canvas};
 
     Surface() { painter.ClearDrawing(QFont(QStringLiteral("Courier New"), 10)); }
 };
@@ -44,15 +44,15 @@ CallState TenValueCall()
     return call;
 }
 
-const PanelFrame kFirstPanel {
-    0, 0, PanelRight(0, 10, 10), kSurfaceHeight, WalkTexts::PanelCaption(1, 10)};
+const PanelFrame kFirstPanel{0, 0, PanelRight(0, 10, 10), kSurfaceHeight,
+                             WalkTexts::PanelCaption(1, 10)};
 
 // The surface together with the view that shows it, repainted as a whole
 // the way the window does after a change anywhere on it.
 struct ViewedSurface : Surface
 {
     SurfaceView view;
-    QImage target {kSurfaceWidth, kSurfaceHeight, QImage::Format_RGB32};
+    QImage target{kSurfaceWidth, kSurfaceHeight, QImage::Format_RGB32};
 
     ViewedSurface()
     {

@@ -88,8 +88,8 @@ public:
             }
             if (xcb_connection_has_error(connection))
                 Fail("lost the X display");
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - Clock::now());
+            const auto left
+                = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             poll(&watched, 1, static_cast<int>(std::max<long>(left.count(), 0)));
         }
         return false;
@@ -98,7 +98,8 @@ public:
 private:
     xcb_atom_t Atom(const char *name)
     {
-        auto *reply = xcb_intern_atom_reply(connection,
+        auto *reply = xcb_intern_atom_reply(
+            connection,
             xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
             nullptr);
         const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
@@ -111,13 +112,15 @@ private:
     std::string Title(xcb_window_t window)
     {
         for (xcb_atom_t property : {netWmName, xcb_atom_t(XCB_ATOM_WM_NAME)}) {
-            auto *reply = xcb_get_property_reply(connection,
-                xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
-                nullptr);
+            auto *reply
+                = xcb_get_property_reply(connection,
+                                         xcb_get_property(connection, 0, window, property,
+                                                          XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+                                         nullptr);
             std::string text;
             if (reply && reply->format == 8)
                 text.assign(static_cast<const char *>(xcb_get_property_value(reply)),
-                    static_cast<size_t>(xcb_get_property_value_length(reply)));
+                            static_cast<size_t>(xcb_get_property_value_length(reply)));
             free(reply);
             if (!text.empty())
                 return text;

@@ -78,8 +78,8 @@ void CallPanelPainter::DoDrawCallPanel(const PanelFrame &panel)
     canvas.MoveTo(panel.Left, panel.Top + Panel::kTitleLineRow);
     canvas.LineTo(panel.Right, panel.Top + Panel::kTitleLineRow);
     canvas.SetBrushColor(Color(clInactiveCaption));
-    canvas.FloodFill(
-        panel.Left + Panel::kTitleFillInset, panel.Top + Panel::kTitleFillInset, Color(clBlack));
+    canvas.FloodFill(panel.Left + Panel::kTitleFillInset, panel.Top + Panel::kTitleFillInset,
+                     Color(clBlack));
     canvas.TextOut(panel.Left + Panel::kCaptionX, panel.Top + Panel::kCaptionY, panel.Caption);
     canvas.NotifyChanged();
 }
@@ -117,7 +117,7 @@ void CallPanelPainter::DrawPivot(const CallState &call)
     const WorkerBracket bracket(canvas);
     canvas.SetFontPixelSize(kPivotLabelPixels);
     canvas.TextOut(LeftOf(call) + Panel::kPivotLabelX, call.Y + Panel::kPivotLabelY,
-        WalkTexts::PivotLabel(call.Pivot));
+                   WalkTexts::PivotLabel(call.Pivot));
     canvas.SetFontPixelSize(kTextPixels);
 }
 

@@ -65,7 +65,7 @@ void TfrmEinstell::InitGrid()
 void TfrmEinstell::ClearWerte()
 {
     AnzWerte = 1;
-    Werte = TFeld {};
+    Werte = TFeld{};
 }
 
 // Columns beyond the count vanish from view while their values stay in

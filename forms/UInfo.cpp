@@ -25,7 +25,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     }
     // A fixed dialog frame: title bar and close box, nothing to minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-        | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+                   | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     Version->setText(QStringLiteral("Version : %1 Final")
                          .arg(QString::fromLatin1(ProgramConfig::kProductVersion)));

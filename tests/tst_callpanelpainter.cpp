@@ -56,7 +56,7 @@ QList<Ink> Glyphs(const QString &characters, int y)
     const QStringList items = characters.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString &item : items) {
         const QColor color = item.startsWith(QLatin1Char('b')) ? kBlue : kYellow;
-        glyphs << Ink {TextBox(item.mid(1).toInt(), y, 1), color};
+        glyphs << Ink{TextBox(item.mid(1).toInt(), y, 1), color};
     }
     return glyphs;
 }
@@ -66,7 +66,7 @@ QList<Ink> ValueTexts(const QList<int> &anchors, const QStringList &values, int 
 {
     QList<Ink> texts;
     for (qsizetype i = 0; i < anchors.size(); ++i)
-        texts << Ink {TextBox(anchors[i], y + 30, int(values[i].size())), kRed};
+        texts << Ink{TextBox(anchors[i], y + 30, int(values[i].size())), kRed};
     return texts;
 }
 
@@ -75,7 +75,7 @@ QList<Ink> IndexTexts(const QList<int> &anchors, int grenzeL, int y)
     QList<Ink> texts;
     for (qsizetype i = 0; i < anchors.size(); ++i) {
         const QString index = QString::number(grenzeL + i);
-        texts << Ink {TextBox(anchors[i] + 4, y + 45, int(index.size())), kBtnText};
+        texts << Ink{TextBox(anchors[i] + 4, y + 45, int(index.size())), kBtnText};
     }
     return texts;
 }
@@ -100,8 +100,8 @@ QStringList Texts(const TFeld &values, qint32 from, qint32 to)
 // values, pivot label and markers.
 struct DeepCall
 {
-    TCanvas canvas {QSize(CallGeometry::kSurfaceWidth, CallGeometry::kSurfaceHeight)};
-    CallPanelPainter painter {canvas};
+    TCanvas canvas{QSize(CallGeometry::kSurfaceWidth, CallGeometry::kSurfaceHeight)};
+    CallPanelPainter painter{canvas};
     CallState call;
 
     explicit DeepCall(int depth)
@@ -122,7 +122,7 @@ struct DeepCall
     void DrawPanel()
     {
         painter.DoDrawCallPanel(
-            PanelFrame {0, call.Y, Right(), call.H, PanelCaption(call.GrenzeL, call.GrenzeR)});
+            PanelFrame{0, call.Y, Right(), call.H, PanelCaption(call.GrenzeL, call.GrenzeR)});
     }
     void DrawRest()
     {
@@ -186,8 +186,8 @@ void tst_CallPanelPainter::initTestCase()
 void tst_CallPanelPainter::fontIsEightPixelsPerCharacter()
 {
     PaintedWalk walk;
-    QCOMPARE(
-        QFontMetrics(walk.canvas.Font()).horizontalAdvance(QString(80, QLatin1Char('x'))), 640);
+    QCOMPARE(QFontMetrics(walk.canvas.Font()).horizontalAdvance(QString(80, QLatin1Char('x'))),
+             640);
     QCOMPARE(walk.canvas.TextOut(0, 0, QStringLiteral("x")).height(), 15);
 }
 
@@ -199,11 +199,11 @@ void tst_CallPanelPainter::firstPanel_data()
     QTest::addColumn<int>("frameRight");
     QTest::addColumn<QList<int>>("anchors");
 
-    QTest::newRow("one value") << MakeValues({7}) << 1 << 770 << QList<int> {385};
+    QTest::newRow("one value") << MakeValues({7}) << 1 << 770 << QList<int>{385};
     QTest::newRow("five values, worked example")
-        << kWorkedExample << 5 << 774 << QList<int> {77, 232, 387, 542, 697};
+        << kWorkedExample << 5 << 774 << QList<int>{77, 232, 387, 542, 697};
     QTest::newRow("ten values") << MakeValues({5, 3, 10, 1, 7, 2, 9, 4, 8, 6}) << 10 << 779
-                                << QList<int> {38, 116, 194, 272, 350, 428, 506, 584, 662, 740};
+                                << QList<int>{38, 116, 194, 272, 350, 428, 506, 584, 662, 740};
 }
 
 void tst_CallPanelPainter::firstPanel()
@@ -225,17 +225,17 @@ void tst_CallPanelPainter::firstPanel()
     for (int y : {0, 17, 330})
         QCOMPARE(PixelAt(image, frameRight / 2, y), kBlack);
     for (const QPoint p :
-        {QPoint(1, 1), QPoint(frameRight - 1, 1), QPoint(1, 16), QPoint(frameRight - 1, 16)})
+         {QPoint(1, 1), QPoint(frameRight - 1, 1), QPoint(1, 16), QPoint(frameRight - 1, 16)})
         QCOMPARE(PixelAt(image, p.x(), p.y()), InactiveCaption());
     QCOMPARE(PixelAt(image, 1, 18), kBtnFace);
     QCOMPARE(PixelAt(image, frameRight - 1, 329), kBtnFace);
 
     const QString caption = PanelCaption(1, anzWerte);
     QCOMPARE(InkMismatch(image, QRect(0, 0, frameRight, 17),
-                 {{TextBox(3, 1, int(caption.size())), kWindowText}}),
-        QString());
-    QCOMPARE(
-        InkMismatch(image, Row(30), ValueTexts(anchors, Texts(values, 1, anzWerte), 0)), QString());
+                         {{TextBox(3, 1, int(caption.size())), kWindowText}}),
+             QString());
+    QCOMPARE(InkMismatch(image, Row(30), ValueTexts(anchors, Texts(values, 1, anzWerte), 0)),
+             QString());
     QCOMPARE(InkMismatch(image, Row(45), IndexTexts(anchors, 1, 0)), QString());
 }
 
@@ -349,7 +349,7 @@ void tst_CallPanelPainter::childPanelsCoverTheirColumns()
     QVERIFY(!walk.Walk(kWorkedExample, 5));
     const QImage &image = walk.Image();
 
-    for (const auto &[left, right] : {std::pair {0, 310}, std::pair {465, 775}}) {
+    for (const auto &[left, right] : {std::pair{0, 310}, std::pair{465, 775}}) {
         for (int y : {65, 82, 330})
             QCOMPARE(PixelAt(image, (left + right) / 2, y), kBlack);
         for (int y : {65, 200, 330}) {
@@ -366,7 +366,7 @@ void tst_CallPanelPainter::childPanelsCoverTheirColumns()
     QCOMPARE(PixelAt(image, 464, 200), kBtnFace);
     // Cell 3 keeps the y and the x of the parent's last markers.
     QCOMPARE(InkMismatch(image, QRect(310, 60, 155, 15), Glyphs(QStringLiteral("y381 b391"), 60)),
-        QString());
+             QString());
 }
 
 // Values 2 6 8 4: the partition ends with PosL = PosR = 3, so QuickSort(3,4)
@@ -396,8 +396,9 @@ void tst_CallPanelPainter::changedCellShowsOnlyItsNewValue_data()
     QTest::addColumn<TFeld>("exchanged");
 
     QTest::newRow("two digits with one") << MakeValues({12, 3}) << 2 << MakeValues({3, 12});
-    QTest::newRow("eleven characters out of the last cell") << MakeValues(
-        {9, 1, 2, 3, 5, 6, 7, 8, 4, kMin}) << 10 << MakeValues({kMin, 1, 2, 3, 5, 6, 7, 8, 4, 9});
+    QTest::newRow("eleven characters out of the last cell")
+        << MakeValues({9, 1, 2, 3, 5, 6, 7, 8, 4, kMin}) << 10
+        << MakeValues({kMin, 1, 2, 3, 5, 6, 7, 8, 4, 9});
 }
 
 // At the first exchange the row shows the new values and nothing of the old.

@@ -21,8 +21,7 @@ enum class Pacing { Manual, Automatic, AutomaticBehindDialog };
 
 // Serves the worker's hand-overs, pressing the step button at every pause
 // in manual mode, until `done` holds; once it holds, nothing more is pressed.
-template<typename Done>
-void DriveUntil(TfrmMain &main, Pacing pacing, Done done)
+template<typename Done> void DriveUntil(TfrmMain &main, Pacing pacing, Done done)
 {
     ServeUntil([&] {
         if (done())

@@ -32,7 +32,7 @@ void tst_ProgramIdentity::versionsAgreeWithTheBuild()
     const TAboutBox box;
     QCOMPARE(box.Version->text(), QStringLiteral("Version : 1.08 Final"));
     QCOMPARE(box.Version->text(),
-        QStringLiteral("Version : %1 Final").arg(QStringLiteral(ZM_CMAKE_PRODUCT_VERSION)));
+             QStringLiteral("Version : %1 Final").arg(QStringLiteral(ZM_CMAKE_PRODUCT_VERSION)));
     QCOMPARE(QApplication::applicationVersion(), QStringLiteral(ZM_CMAKE_PROJECT_VERSION));
 }
 
@@ -47,8 +47,9 @@ void tst_ProgramIdentity::allThreeWindowsShowTheIcon()
     const TfrmEinstell settings(&mainWindow);
     const TAboutBox about(&mainWindow);
     const QImage icon = AppIcon::Render(32);
-    for (const QWidget *window : {static_cast<const QWidget *>(&mainWindow),
-             static_cast<const QWidget *>(&settings), static_cast<const QWidget *>(&about)}) {
+    for (const QWidget *window :
+         {static_cast<const QWidget *>(&mainWindow), static_cast<const QWidget *>(&settings),
+          static_cast<const QWidget *>(&about)}) {
         const QImage shown = window->windowIcon().pixmap(32).toImage();
         QCOMPARE(shown.convertToFormat(icon.format()), icon);
     }

@@ -42,7 +42,8 @@ QString Trace(const WalkEvent &event)
 // " L1 R3" once its scans are set.
 QString CallAt(const CallState &call)
 {
-    QString text = QStringLiteral("(%1,%2) %3:").arg(call.GrenzeL).arg(call.GrenzeR).arg(call.Ebene);
+    QString text
+        = QStringLiteral("(%1,%2) %3:").arg(call.GrenzeL).arg(call.GrenzeR).arg(call.Ebene);
     for (qint32 i = call.GrenzeL; i <= call.GrenzeR; ++i)
         text += QStringLiteral(" %1").arg(call.F[i]);
     if (call.HasPivot)
@@ -149,7 +150,8 @@ void tst_QuickSortWalk::workedExample_data()
 
     const QString chosen1 = PivotChosen(2, 1);
     const QString chosen3 = PivotChosen(2, 3);
-    const QString rightCall = QStringLiteral("Es folgt der Aufruf Quicksort (2,3) für die rechte Teilmenge");
+    const QString rightCall
+        = QStringLiteral("Es folgt der Aufruf Quicksort (2,3) für die rechte Teilmenge");
     const struct
     {
         const char *name;
@@ -158,54 +160,30 @@ void tst_QuickSortWalk::workedExample_data()
         QString text;
         const char *call;
     } rows[] = {
-        {"start, first panel", "L2 P1,3@0 V3,1,2", 2, FirstCall,
-         "(1,3) 1: 3 1 2"},
-        {"pivot 1", "Pivot L7", 7, chosen1,
-         "(1,3) 1: 3 1 2 P1"},
-        {"scans begin", "L8 M1,3", 8, ScansBegin,
-         "(1,3) 1: 3 1 2 P1 L1 R3"},
-        {"pass begins", "L9", 9, LoopBegins,
-         "(1,3) 1: 3 1 2 P1 L1 R3"},
-        {"left scan begins", "L10", 10, LeftScanBegins,
-         "(1,3) 1: 3 1 2 P1 L1 R3"},
-        {"3 < 1 fails", "L10 M1,3", 10, BelongsOther,
-         "(1,3) 1: 3 1 2 P1 L1 R3"},
-        {"right scan begins", "L11", 11, RightScanBegins,
-         "(1,3) 1: 3 1 2 P1 L1 R3"},
-        {"2 > 1", "L11", 11, BelongsRight,
-         "(1,3) 1: 3 1 2 P1 L1 R3"},
-        {"right grown", "L11 M1,2", 11, RightGrown,
-         "(1,3) 1: 3 1 2 P1 L1 R2"},
-        {"1 > 1 fails", "L11 M1,2", 11, BelongsOther,
-         "(1,3) 1: 3 1 2 P1 L1 R2"},
-        {"exchange", "L14 V1,3,2", 14, Exchanged,
-         "(1,3) 1: 1 3 2 P1 L1 R2"},
-        {"both grown", "L15 M2,1", 15, BothGrown,
-         "(1,3) 1: 1 3 2 P1 L2 R1"},
-        {"loop ends", "L17", 17, LoopEnds,
-         "(1,3) 1: 1 3 2 P1 L2 R1"},
-        {"right call", "L18 L19 P2,3@65 V3,2", 19, rightCall,
-         "(2,3) 2: 3 2"},
-        {"pivot 3", "Pivot L7", 7, chosen3,
-         "(2,3) 2: 3 2 P3"},
-        {"nested scans begin", "L8 M2,3", 8, ScansBegin,
-         "(2,3) 2: 3 2 P3 L2 R3"},
-        {"nested pass", "L9", 9, LoopBegins,
-         "(2,3) 2: 3 2 P3 L2 R3"},
-        {"nested left scan", "L10", 10, LeftScanBegins,
-         "(2,3) 2: 3 2 P3 L2 R3"},
-        {"3 < 3 fails", "L10 M2,3", 10, BelongsOther,
-         "(2,3) 2: 3 2 P3 L2 R3"},
-        {"nested right scan", "L11", 11, RightScanBegins,
-         "(2,3) 2: 3 2 P3 L2 R3"},
-        {"2 > 3 fails", "L11 M2,3", 11, BelongsOther,
-         "(2,3) 2: 3 2 P3 L2 R3"},
-        {"nested exchange", "L14 V2,3", 14, Exchanged,
-         "(2,3) 2: 2 3 P3 L2 R3"},
-        {"nested both grown", "L15 M3,2", 15, BothGrown,
-         "(2,3) 2: 2 3 P3 L3 R2"},
-        {"nested loop ends", "L17", 17, LoopEnds,
-         "(2,3) 2: 2 3 P3 L3 R2"},
+        {"start, first panel", "L2 P1,3@0 V3,1,2", 2, FirstCall, "(1,3) 1: 3 1 2"},
+        {"pivot 1", "Pivot L7", 7, chosen1, "(1,3) 1: 3 1 2 P1"},
+        {"scans begin", "L8 M1,3", 8, ScansBegin, "(1,3) 1: 3 1 2 P1 L1 R3"},
+        {"pass begins", "L9", 9, LoopBegins, "(1,3) 1: 3 1 2 P1 L1 R3"},
+        {"left scan begins", "L10", 10, LeftScanBegins, "(1,3) 1: 3 1 2 P1 L1 R3"},
+        {"3 < 1 fails", "L10 M1,3", 10, BelongsOther, "(1,3) 1: 3 1 2 P1 L1 R3"},
+        {"right scan begins", "L11", 11, RightScanBegins, "(1,3) 1: 3 1 2 P1 L1 R3"},
+        {"2 > 1", "L11", 11, BelongsRight, "(1,3) 1: 3 1 2 P1 L1 R3"},
+        {"right grown", "L11 M1,2", 11, RightGrown, "(1,3) 1: 3 1 2 P1 L1 R2"},
+        {"1 > 1 fails", "L11 M1,2", 11, BelongsOther, "(1,3) 1: 3 1 2 P1 L1 R2"},
+        {"exchange", "L14 V1,3,2", 14, Exchanged, "(1,3) 1: 1 3 2 P1 L1 R2"},
+        {"both grown", "L15 M2,1", 15, BothGrown, "(1,3) 1: 1 3 2 P1 L2 R1"},
+        {"loop ends", "L17", 17, LoopEnds, "(1,3) 1: 1 3 2 P1 L2 R1"},
+        {"right call", "L18 L19 P2,3@65 V3,2", 19, rightCall, "(2,3) 2: 3 2"},
+        {"pivot 3", "Pivot L7", 7, chosen3, "(2,3) 2: 3 2 P3"},
+        {"nested scans begin", "L8 M2,3", 8, ScansBegin, "(2,3) 2: 3 2 P3 L2 R3"},
+        {"nested pass", "L9", 9, LoopBegins, "(2,3) 2: 3 2 P3 L2 R3"},
+        {"nested left scan", "L10", 10, LeftScanBegins, "(2,3) 2: 3 2 P3 L2 R3"},
+        {"3 < 3 fails", "L10 M2,3", 10, BelongsOther, "(2,3) 2: 3 2 P3 L2 R3"},
+        {"nested right scan", "L11", 11, RightScanBegins, "(2,3) 2: 3 2 P3 L2 R3"},
+        {"2 > 3 fails", "L11 M2,3", 11, BelongsOther, "(2,3) 2: 3 2 P3 L2 R3"},
+        {"nested exchange", "L14 V2,3", 14, Exchanged, "(2,3) 2: 2 3 P3 L2 R3"},
+        {"nested both grown", "L15 M3,2", 15, BothGrown, "(2,3) 2: 2 3 P3 L3 R2"},
+        {"nested loop ends", "L17", 17, LoopEnds, "(2,3) 2: 2 3 P3 L3 R2"},
     };
     int resume = 1;
     for (const auto &row : rows) {
@@ -253,12 +231,9 @@ void tst_QuickSortWalk::smallSets_data()
     QTest::addColumn<QString>("lastResume");
 
     // One value: exchanged with itself, PosL = 2 and PosR = 0 afterwards.
-    QTest::newRow("one value") << QList<qint32>{7} << 11
-                               << QStringLiteral("L18 L19 L20");
-    QTest::newRow("in order") << QList<qint32>{1, 2, 3} << 15
-                              << QStringLiteral("L18 L19 L20");
-    QTest::newRow("two equal") << QList<qint32>{2, 2} << 11
-                               << QStringLiteral("L18 L19 L20");
+    QTest::newRow("one value") << QList<qint32>{7} << 11 << QStringLiteral("L18 L19 L20");
+    QTest::newRow("in order") << QList<qint32>{1, 2, 3} << 15 << QStringLiteral("L18 L19 L20");
+    QTest::newRow("two equal") << QList<qint32>{2, 2} << 11 << QStringLiteral("L18 L19 L20");
 }
 
 void tst_QuickSortWalk::smallSets()
@@ -347,8 +322,8 @@ void tst_QuickSortWalk::randomSetsMatchReference()
     QFETCH(int, range);
 
     QRandomGenerator random(seed);
-    const qint32 extremes[] = {std::numeric_limits<qint32>::min(), -1, 0, 1,
-                               std::numeric_limits<qint32>::max()};
+    const qint32 extremes[]
+        = {std::numeric_limits<qint32>::min(), -1, 0, 1, std::numeric_limits<qint32>::max()};
     for (int round = 0; round < 200; ++round) {
         TFeld values;
         for (qint32 i = 1; i <= count; ++i) {
@@ -367,8 +342,10 @@ void tst_QuickSortWalk::randomSetsMatchReference()
         for (const WalkEvent &event : walk.events) {
             if (event.kind != WalkEvent::Kind::Markers)
                 continue;
-            QVERIFY(event.call.PosL >= event.call.GrenzeL && event.call.PosL <= event.call.GrenzeR + 1);
-            QVERIFY(event.call.PosR >= event.call.GrenzeL - 1 && event.call.PosR <= event.call.GrenzeR);
+            QVERIFY(event.call.PosL >= event.call.GrenzeL
+                    && event.call.PosL <= event.call.GrenzeR + 1);
+            QVERIFY(event.call.PosR >= event.call.GrenzeL - 1
+                    && event.call.PosR <= event.call.GrenzeR);
         }
     }
 }

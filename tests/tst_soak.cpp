@@ -41,9 +41,7 @@ void tst_Soak::automaticRunsShowEveryStep()
     TfrmMain &main = rig.Main();
 
     QList<StepView> atTicks;
-    connect(main.TmrGo, &QTimer::timeout, this, [&] {
-        atTicks.append(rig.OnView());
-    });
+    connect(main.TmrGo, &QTimer::timeout, this, [&] { atTicks.append(rig.OnView()); });
 
     for (int run = 0; run < kRuns; ++run) {
         const qint32 count = 1 + run % TFeld::kCapacity;

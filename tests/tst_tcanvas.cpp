@@ -16,7 +16,7 @@ const QColor kBoundary = Qt::black;
 // A small white surface with a blue pen and a yellow brush.
 struct Surface
 {
-    TCanvas canvas {QSize(30, 20)};
+    TCanvas canvas{QSize(30, 20)};
 
     Surface()
     {

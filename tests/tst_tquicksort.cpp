@@ -43,9 +43,8 @@ struct Rig
         while (window.runsFinished == runs) {
             const auto pauses = window.atPauses.size();
             sorter->Resume();
-            if (!QTest::qWaitFor([&] {
-                    return window.atPauses.size() > pauses || window.runsFinished > runs;
-                }))
+            if (!QTest::qWaitFor(
+                    [&] { return window.atPauses.size() > pauses || window.runsFinished > runs; }))
                 return false;
         }
         return true;
@@ -89,7 +88,8 @@ void tst_TQuicksort::runShowsEveryStepOfTheWalk()
     const QList<PauseView> pauses = recorded.Pauses();
     QCOMPARE(rig.window.callsAtPauses.size(), pauses.size());
     for (qsizetype i = 0; i < pauses.size(); ++i)
-        QVERIFY2(rig.window.callsAtPauses.at(i) == pauses.at(i).call, qPrintable(QString::number(i)));
+        QVERIFY2(rig.window.callsAtPauses.at(i) == pauses.at(i).call,
+                 qPrintable(QString::number(i)));
     QCOMPARE(rig.drawing.Captions(),
              (QList<QString>{QStringLiteral("QuickSort(1,3)"), QStringLiteral("QuickSort(2,3)")}));
 }

@@ -101,7 +101,7 @@ void Type(const QString &keys)
             QTest::keyClick(target, withoutText->key(), withoutText->keyboardModifiers());
         else
             QTest::sendKeyEvent(QTest::Click, target, Qt::Key(key.toUpper().unicode()),
-                QString(key), Qt::NoModifier);
+                                QString(key), Qt::NoModifier);
         // What the event loop does between two keystrokes, such as closing the
         // editor after Enter.
         QCoreApplication::processEvents();
@@ -189,7 +189,7 @@ void tst_UEinstell::firstShowingOffersFiveZerosAndEnterPressesOk()
     QCOMPARE(result, int(QDialog::Accepted));
     QVERIFY(program.main->cmdNext->isEnabled());
     QCOMPARE(program.main->Sorter->AnzWerte, kStartCount);
-    QVERIFY(program.main->Sorter->Werte == TFeld {});
+    QVERIFY(program.main->Sorter->Werte == TFeld{});
 }
 
 void tst_UEinstell::keysThatLeaveTheDialogOpen_data()
@@ -316,7 +316,7 @@ void tst_UEinstell::countTakesNoTypingOrPasting()
 
     program.OpenSettings([](TfrmEinstell &dialog) {
         for (QWidget *control : {static_cast<QWidget *>(dialog.edtAnzwerte),
-                 static_cast<QWidget *>(dialog.updnAnzwerte)}) {
+                                 static_cast<QWidget *>(dialog.updnAnzwerte)}) {
             QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(2, 2));
             QTest::keyClick(control, Qt::Key_End);
             QTest::keyClicks(control, "7");
@@ -368,7 +368,7 @@ void tst_UEinstell::randomFillReplacesAllTenValues()
             QTest::mouseClick(dialog.cmdZufall, Qt::LeftButton);
             for (qint32 i = 1; i <= TFeld::kCapacity; ++i)
                 QVERIFY2(dialog.Werte[i] >= 1 && dialog.Werte[i] <= 98,
-                    qPrintable(QString::number(dialog.Werte[i])));
+                         qPrintable(QString::number(dialog.Werte[i])));
             QVERIFY(GridShowsTheValues(dialog));
         }
     });
@@ -425,7 +425,7 @@ void tst_UEinstell::closedByTheWindowSystemHandsOverNothing()
     QCOMPARE(result, int(QDialog::Rejected));
     QVERIFY(!program.main->cmdNext->isEnabled());
     QCOMPARE(program.main->Sorter->AnzWerte, 0);
-    QVERIFY(program.main->Sorter->Werte == TFeld {});
+    QVERIFY(program.main->Sorter->Werte == TFeld{});
     QVERIFY(program.main->AutoStep);
     QCOMPARE(program.main->TmrGo->interval(), intervalBefore);
 

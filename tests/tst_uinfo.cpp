@@ -76,8 +76,8 @@ QString ShownText(const QWidget *control)
 // What the user can see of the box, control by control.
 QStringList Content(const TAboutBox &box)
 {
-    QStringList content {
-        box.windowTitle(), QString::number(box.width()), QString::number(box.height())};
+    QStringList content{box.windowTitle(), QString::number(box.width()),
+                        QString::number(box.height())};
     const auto controls = box.findChildren<QWidget *>();
     for (const QWidget *control : controls) {
         const QRect place = control->geometry();
@@ -101,13 +101,16 @@ QImage ShownPicture(const TAboutBox &box)
 // How the main window looks and what it holds, as far as the box could touch it.
 QStringList MainWindowState(const TfrmMain &window)
 {
-    return {QString::number(window.isVisible()), QString::number(window.isEnabled()),
-        QString::number(window.AutoStep),
-        QString::number(reinterpret_cast<quintptr>(window.Sorter)), window.cmdNext->text(),
-        QString::number(window.cmdNext->isEnabled()),
-        QString::number(window.cmdEinstell->isEnabled()),
-        QString::number(window.cmdInfo->isEnabled()), window.edtExplain->text(),
-        QString::number(window.lbxQuickSource->currentRow())};
+    return {QString::number(window.isVisible()),
+            QString::number(window.isEnabled()),
+            QString::number(window.AutoStep),
+            QString::number(reinterpret_cast<quintptr>(window.Sorter)),
+            window.cmdNext->text(),
+            QString::number(window.cmdNext->isEnabled()),
+            QString::number(window.cmdEinstell->isEnabled()),
+            QString::number(window.cmdInfo->isEnabled()),
+            window.edtExplain->text(),
+            QString::number(window.lbxQuickSource->currentRow())};
 }
 
 } // namespace
@@ -206,9 +209,9 @@ void tst_UInfo::textsFitTheirControls()
     QVERIFY(!shown.isEmpty());
     QVERIFY(!shown.contains(QLatin1Char('\n')));
     QVERIFY2(widget->fontMetrics().horizontalAdvance(shown) <= room,
-        qPrintable(QStringLiteral("%1 px of text in %2 px")
-                       .arg(widget->fontMetrics().horizontalAdvance(shown))
-                       .arg(room)));
+             qPrintable(QStringLiteral("%1 px of text in %2 px")
+                            .arg(widget->fontMetrics().horizontalAdvance(shown))
+                            .arg(room)));
     QVERIFY(widget->parentWidget()->contentsRect().contains(widget->geometry()));
 }
 
@@ -217,7 +220,7 @@ void tst_UInfo::dedicationWrapsToThreeLines()
     const QFontMetrics metrics = box->Comments->fontMetrics();
     const int lineHeight = metrics.boundingRect(QStringLiteral("X")).height();
     const QRect wrapped = metrics.boundingRect(QRect(0, 0, box->Comments->width(), 10 * lineHeight),
-        Qt::TextWordWrap, box->Comments->text());
+                                               Qt::TextWordWrap, box->Comments->text());
     QCOMPARE(box->Comments->width(), 260);
     QVERIFY(box->Comments->wordWrap());
     QCOMPARE(wrapped.height() / lineHeight, kDedicationLines);
@@ -236,7 +239,7 @@ void tst_UInfo::iconPictureFillsItsControl()
     const QImage stretched
         = picture.scaled(65, 65, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QCOMPARE(box->ProgramIcon->grab().toImage().convertToFormat(QImage::Format_RGB32),
-        stretched.convertToFormat(QImage::Format_RGB32));
+             stretched.convertToFormat(QImage::Format_RGB32));
 }
 
 // A lowered outer and a raised inner bevel of one pixel each: the top and left
@@ -264,7 +267,8 @@ void tst_UInfo::panelHasItsBevels()
     for (const auto &edge : edges) {
         const int outer = qGray(panel.pixel(edge.outer));
         const int inner = qGray(panel.pixel(edge.inner));
-        QVERIFY2(edge.outerDark ? outer < face && inner > face : outer > face && inner < face,
+        QVERIFY2(
+            edge.outerDark ? outer < face && inner > face : outer > face && inner < face,
             qPrintable(
                 QStringLiteral("outer %1, inner %2, face %3").arg(outer).arg(inner).arg(face)));
     }
@@ -278,7 +282,7 @@ void tst_UInfo::addressLooksLikeALabel()
     const QRgb face = box->palette().color(box->backgroundRole()).rgb();
     const QRect edge = address.rect();
     for (const QPoint &corner :
-        {edge.topLeft(), edge.topRight(), edge.bottomLeft(), edge.bottomRight()})
+         {edge.topLeft(), edge.topRight(), edge.bottomLeft(), edge.bottomRight()})
         QCOMPARE(address.pixel(corner), face);
 }
 
@@ -321,7 +325,8 @@ void tst_UInfo::keys()
     if (inAddress)
         QTest::mouseClick(box->Edit1, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(),
-        inAddress ? static_cast<QWidget *>(box->Edit1) : static_cast<QWidget *>(box->OKButton));
+             inAddress ? static_cast<QWidget *>(box->Edit1)
+                       : static_cast<QWidget *>(box->OKButton));
 
     PressKey(box.get(), key, modifiers);
 

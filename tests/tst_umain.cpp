@@ -322,12 +322,10 @@ void tst_UMain::accessibleNamesFollowTheState()
 {
     ProgramRig rig;
     TfrmMain &main = rig.Main();
-    for (QWidget *control : {static_cast<QWidget *>(main.lbxQuickSource),
-                             static_cast<QWidget *>(main.edtExplain),
-                             static_cast<QWidget *>(main.ImgDarstell),
-                             static_cast<QWidget *>(main.cmdClose),
-                             static_cast<QWidget *>(main.cmdEinstell),
-                             static_cast<QWidget *>(main.cmdInfo)}) {
+    for (QWidget *control :
+         {static_cast<QWidget *>(main.lbxQuickSource), static_cast<QWidget *>(main.edtExplain),
+          static_cast<QWidget *>(main.ImgDarstell), static_cast<QWidget *>(main.cmdClose),
+          static_cast<QWidget *>(main.cmdEinstell), static_cast<QWidget *>(main.cmdInfo)}) {
         QVERIFY2(!AccessibleName(control).isEmpty(), qPrintable(control->objectName()));
     }
 

@@ -29,7 +29,7 @@ struct GridWindow
     {
         auto *layout = new QVBoxLayout(&window);
         for (QWidget *control : {static_cast<QWidget *>(before), static_cast<QWidget *>(grid),
-                 static_cast<QWidget *>(after)})
+                                 static_cast<QWidget *>(after)})
             layout->addWidget(control);
         grid->SetColCount(5);
         for (int col = 1; col < grid->ColCount(); ++col)
@@ -129,7 +129,8 @@ void tst_ValueGrid::editorReportsEachChangeAndOnceMoreOnClosing()
     QVERIFY(fixture.Show());
     QSignalSpy reports(fixture.grid, &ValueGrid::SetEditText);
     QStringList cellAtReport;
-    connect(fixture.grid, &ValueGrid::SetEditText, fixture.grid,
+    connect(
+        fixture.grid, &ValueGrid::SetEditText, fixture.grid,
         [&](int col, int row, const QString &) { cellAtReport << fixture.grid->Cells(col, row); });
 
     QTest::keyClick(fixture.grid, Qt::Key_Right);
@@ -151,12 +152,12 @@ void tst_ValueGrid::editorReportsEachChangeAndOnceMoreOnClosing()
         fixture.after->setFocus(Qt::OtherFocusReason);
 
     QTRY_VERIFY(!fixture.Editor());
-    const QList<Report> expected {EditText(2, "4"), EditText(2, "42"), EditText(2, "42")};
+    const QList<Report> expected{EditText(2, "4"), EditText(2, "42"), EditText(2, "42")};
     QCOMPARE(QList<Report>(reports.begin(), reports.end()), expected);
-    QCOMPARE(cellAtReport, (QStringList {"4", "42", "42"}));
+    QCOMPARE(cellAtReport, (QStringList{"4", "42", "42"}));
     QCOMPARE(fixture.grid->Cells(2, ValueGrid::kValueRow), QStringLiteral("42"));
 
-    const QHash<QString, QWidget *> controls {
+    const QHash<QString, QWidget *> controls{
         {"before", fixture.before}, {"grid", fixture.grid}, {"after", fixture.after}};
     QCOMPARE(QApplication::focusWidget(), controls.value(focusAfter));
     QCOMPARE(fixture.grid->currentRow(), int(ValueGrid::kValueRow));
@@ -186,7 +187,7 @@ void tst_ValueGrid::currentCellStaysOnTheValues()
     QVERIFY(fixture.Show());
     QCOMPARE(fixture.grid->currentColumn(), 1);
 
-    const QHash<QString, Qt::Key> keys {
+    const QHash<QString, Qt::Key> keys{
         {"Left", Qt::Key_Left}, {"Up", Qt::Key_Up}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End}};
     if (keys.contains(action))
         QTest::keyClick(fixture.grid, keys.value(action));

@@ -14,8 +14,14 @@ constexpr qint32 kCellSpan = 770;
 constexpr qint32 kLevelHeight = 65;
 
 /* 1 <= anzWerte <= 10 */
-constexpr qint32 CellWidth(qint32 anzWerte) { return kCellSpan / anzWerte; }
-constexpr qint32 Pitch(qint32 anzWerte) { return CellWidth(anzWerte) + 1; }
+constexpr qint32 CellWidth(qint32 anzWerte)
+{
+    return kCellSpan / anzWerte;
+}
+constexpr qint32 Pitch(qint32 anzWerte)
+{
+    return CellWidth(anzWerte) + 1;
+}
 
 // Where the value text of cell i starts; defined for any i, also 0 and AnzWerte + 1.
 constexpr qint32 Anchor(qint32 x, qint32 anzWerte, qint32 i)

@@ -47,9 +47,8 @@ void StepGate::ReturnToIdle()
 bool StepGate::WaitForStart()
 {
     std::unique_lock lock(mutex);
-    changed.wait(lock, [this] {
-        return current == State::StartRequested || current == State::Closed;
-    });
+    changed.wait(lock,
+                 [this] { return current == State::StartRequested || current == State::Closed; });
     if (current == State::Closed)
         return false;
     current = State::Working;

@@ -18,25 +18,25 @@ class StepGate
 {
 public:
     enum class State {
-        Idle,           // between runs
+        Idle, // between runs
         StartRequested, // a run was asked for; the worker has not taken it up yet
-        Working,        // the worker works out, draws or hands over a step
-        Awaiting,       // a step is on view; the next go-on lets the walk go on
-        Closed,         // the program ends; nothing runs any more
+        Working, // the worker works out, draws or hands over a step
+        Awaiting, // a step is on view; the next go-on lets the walk go on
+        Closed, // the program ends; nothing runs any more
     };
 
     // UI thread. Each returns whether the request counted.
     bool RequestStart(); // Idle -> StartRequested
-    bool GoOn();         // Awaiting -> Working
-    void Close();        // any -> Closed, for good
+    bool GoOn(); // Awaiting -> Working
+    void Close(); // any -> Closed, for good
 
     // UI thread, from inside a hand-over.
-    void OpenForGoOn();  // Working -> Awaiting: the step on view is complete
+    void OpenForGoOn(); // Working -> Awaiting: the step on view is complete
     void ReturnToIdle(); // Working -> Idle: the run has ended
 
     // Worker thread. Each returns false once the gate is closed.
     bool WaitForStart(); // StartRequested -> Working
-    bool WaitForGoOn();  // until the state is no longer Awaiting
+    bool WaitForGoOn(); // until the state is no longer Awaiting
 
     // Worker thread, as the very last thing it does with the gate.
     void WorkerEnded();

@@ -169,11 +169,11 @@ void TQuicksort::FinishRun()
 void TQuicksort::Synchronize(void (TQuicksort::*uiRoutine)())
 {
     Probe(HandshakePoint::HandOverPosting);
-    const bool served = gate.HandOver([this, uiRoutine] { (this->*uiRoutine)(); },
-                                      [this] {
-                                          QCoreApplication::postEvent(
-                                              this, new QEvent(HandOverEventType()), kHandOverPriority);
-                                      });
+    const bool served = gate.HandOver(
+        [this, uiRoutine] { (this->*uiRoutine)(); },
+        [this] {
+            QCoreApplication::postEvent(this, new QEvent(HandOverEventType()), kHandOverPriority);
+        });
     if (!served)
         throw WalkCancelled{};
 }

@@ -55,7 +55,6 @@ protected:
     void customEvent(QEvent *handOver) override;
 
 private:
-
     void Execute();
     void Synchronize(void (TQuicksort::*uiRoutine)());
     void Probe(HandshakePoint point) const;

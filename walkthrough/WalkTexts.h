@@ -21,15 +21,19 @@ constexpr qint32 RightCall = 19;
 constexpr qint32 End = 20;
 } // namespace Line
 
-inline const QString FirstCall = QStringLiteral("Quicksort wird das erste mal aufgerufen, die Arbeit beginnt ");
+inline const QString FirstCall
+    = QStringLiteral("Quicksort wird das erste mal aufgerufen, die Arbeit beginnt ");
 inline const QString Sorted = QStringLiteral("Array wurde komplett sortier !!!! ");
-inline const QString ScansBegin = QStringLiteral("Linke und rechte Teilmenge beginnen mit je einem Element");
+inline const QString ScansBegin
+    = QStringLiteral("Linke und rechte Teilmenge beginnen mit je einem Element");
 inline const QString LoopBegins = QStringLiteral("Beginn der äußeren (repeat - until) Schleife.");
-inline const QString LeftScanBegins = QStringLiteral("Ausdehnungsschleife für die linke Teilmenge beginnt");
+inline const QString LeftScanBegins
+    = QStringLiteral("Ausdehnungsschleife für die linke Teilmenge beginnt");
 inline const QString BelongsLeft = QStringLiteral("Element gehört in die linke Teilmenge");
 inline const QString LeftGrown = QStringLiteral("Linke Teilmenge ausgedehnt");
 inline const QString BelongsOther = QStringLiteral("Element gehört in die andere Teilmenge");
-inline const QString RightScanBegins = QStringLiteral("Ausdehnungsschleife für die rechte Teilmenge beginnt");
+inline const QString RightScanBegins
+    = QStringLiteral("Ausdehnungsschleife für die rechte Teilmenge beginnt");
 inline const QString BelongsRight = QStringLiteral("Element gehört in die rechte Teilmenge");
 inline const QString RightGrown = QStringLiteral("Rechte Teilmenge ausgedehnt");
 inline const QString Exchanged = QStringLiteral("Elemente werden ausgetauscht");

@@ -16,7 +16,7 @@ constexpr std::uint64_t kLargestNegative = kLargestPositive + 1;
 constexpr std::uint64_t kLargest32Bits = std::numeric_limits<std::uint32_t>::max();
 
 // None of them begins another, so their order does not matter.
-constexpr std::array<std::u16string_view, 5> kHexPrefixes {u"$", u"x", u"X", u"0x", u"0X"};
+constexpr std::array<std::u16string_view, 5> kHexPrefixes{u"$", u"x", u"X", u"0x", u"0X"};
 
 // The value of `c` as a digit in `base` (10 or 16), or nullopt. ASCII only:
 // other scripts' digits are no digits here.
@@ -35,8 +35,8 @@ std::optional<std::uint64_t> DigitValue(char16_t c, std::uint64_t base)
 }
 
 // One or more digits in `base` and nothing else, with a value of at most `limit`.
-std::optional<std::uint64_t> Digits(
-    std::u16string_view digits, std::uint64_t base, std::uint64_t limit)
+std::optional<std::uint64_t> Digits(std::u16string_view digits, std::uint64_t base,
+                                    std::uint64_t limit)
 {
     if (digits.empty())
         return std::nullopt;

@@ -17,7 +17,8 @@ void SurfaceView::SetCanvas(TCanvas *newCanvas)
         disconnect(canvas, nullptr, this, nullptr);
     canvas = newCanvas;
     if (canvas)
-        connect(canvas, &TCanvas::changed, this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
+        connect(canvas, &TCanvas::changed, this, qOverload<>(&QWidget::update),
+                Qt::QueuedConnection);
     update();
 }
 

@@ -8,8 +8,8 @@ namespace {
 constexpr int kTextInset = 2;
 } // namespace
 
-void ValueCellDelegate::paint(
-    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void ValueCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const
 {
     const bool fixed = !index.flags().testFlag(Qt::ItemIsEditable);
     const bool selected = option.state.testFlag(QStyle::State_Selected);
@@ -29,12 +29,13 @@ void ValueCellDelegate::paint(
     painter->setFont(option.font);
     painter->setPen(option.palette.color(group, foreground));
     painter->drawText(option.rect.adjusted(kTextInset, kTextInset, 0, 0),
-        Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, index.data(Qt::DisplayRole).toString());
+                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                      index.data(Qt::DisplayRole).toString());
     painter->restore();
 }
 
-QWidget *ValueCellDelegate::createEditor(
-    QWidget *parent, const QStyleOptionViewItem & /*option*/, const QModelIndex &index) const
+QWidget *ValueCellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem & /*option*/,
+                                         const QModelIndex &index) const
 {
     auto *editor = new QLineEdit(parent);
     editor->setFrame(false);

@@ -19,8 +19,8 @@ QTableWidgetItem *NewCell(int col, int row)
 {
     auto *cell = new QTableWidgetItem;
     const bool fixed = col < kFixedCols || row < kFixedRows;
-    cell->setFlags(
-        fixed ? Qt::NoItemFlags : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    cell->setFlags(fixed ? Qt::NoItemFlags
+                         : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
     return cell;
 }
 
@@ -32,9 +32,9 @@ ValueGrid::ValueGrid(QWidget *parent)
     auto *delegate = new ValueCellDelegate(this);
     setItemDelegate(delegate);
     connect(delegate, &ValueCellDelegate::EditTextChanged, this,
-        [this](const QModelIndex &cell, const QString &text) {
-            emit SetEditText(cell.column(), cell.row(), text);
-        });
+            [this](const QModelIndex &cell, const QString &text) {
+                emit SetEditText(cell.column(), cell.row(), text);
+            });
 
     // No SelectedClicked: its delayed opening would swallow a key typed right after the click.
     setEditTriggers(AnyKeyPressed | EditKeyPressed | DoubleClicked);
@@ -108,8 +108,8 @@ void ValueGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint 
 }
 
 // A click on a fixed cell or beside the cells leaves the selection alone.
-QItemSelectionModel::SelectionFlags ValueGrid::selectionCommand(
-    const QModelIndex &index, const QEvent *event) const
+QItemSelectionModel::SelectionFlags ValueGrid::selectionCommand(const QModelIndex &index,
+                                                                const QEvent *event) const
 {
     if (!index.flags().testFlag(Qt::ItemIsSelectable))
         return QItemSelectionModel::NoUpdate;

@@ -15,9 +15,9 @@ namespace {
 
 template<typename T> std::optional<T> WholeNumber(std::string_view text, int base)
 {
-    T value {};
+    T value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-    if (text.empty() || error != std::errc {} || end != text.data() + text.size())
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
         return std::nullopt;
     return value;
 }

@@ -17,8 +17,9 @@ PaintedWalk::StopRule PaintedWalk::AtPause(int pause)
 
 PaintedWalk::StopRule PaintedWalk::AtStep(const QString &step, int occurrence)
 {
-    return [step, seen = 0, occurrence](
-               const Moment &now) mutable { return now.step == step && ++seen == occurrence; };
+    return [step, seen = 0, occurrence](const Moment &now) mutable {
+        return now.step == step && ++seen == occurrence;
+    };
 }
 
 PaintedWalk::StopRule PaintedWalk::AtPanel(const QString &caption)
@@ -37,7 +38,7 @@ bool PaintedWalk::Walk(const TFeld &values, qint32 count, StopRule rule)
 {
     anzWerte = count;
     stop = std::move(rule);
-    now = Moment {};
+    now = Moment{};
     try {
         QuickSortWalk::Run(*this, painter, values, anzWerte);
     } catch (const Stopped &) {
@@ -51,8 +52,8 @@ void PaintedWalk::ShowStep(qint32, const QString &text)
     now.step = text;
 }
 
-void PaintedWalk::ShowCallPanel(
-    qint32 X, qint32 Y, qint32, qint32 H, qint32 GrenzeL, qint32 GrenzeR, const QString &caption)
+void PaintedWalk::ShowCallPanel(qint32 X, qint32 Y, qint32, qint32 H, qint32 GrenzeL,
+                                qint32 GrenzeR, const QString &caption)
 {
     painter.DoDrawCallPanel(PanelFrame::Of(X, Y, H, anzWerte, GrenzeL, GrenzeR, caption));
     now.panel = caption;
@@ -65,5 +66,5 @@ void PaintedWalk::Pause(const CallState &)
     const bool stopHere = stop && stop(now);
     now.panelNew = false;
     if (stopHere)
-        throw Stopped {};
+        throw Stopped{};
 }

@@ -49,7 +49,7 @@ public:
 private:
     void ShowStep(qint32 line, const QString &text) override;
     void ShowCallPanel(qint32 X, qint32 Y, qint32 W, qint32 H, qint32 GrenzeL, qint32 GrenzeR,
-        const QString &caption) override;
+                       const QString &caption) override;
     void Pause(const CallState &call) override;
 
     qint32 anzWerte = 0;

@@ -30,15 +30,15 @@ QRect TextBox(int x, int y, int characters, int cellWidth, int height)
     return QRect(x, y, characters * cellWidth, height);
 }
 
-bool InkOnlyIn(
-    const QImage &image, const QRect &area, const QColor &color, const QList<QRect> &allowed)
+bool InkOnlyIn(const QImage &image, const QRect &area, const QColor &color,
+               const QList<QRect> &allowed)
 {
     const QRgb wanted = color.rgb();
     const QRect inside = area & image.rect();
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         for (int x = inside.left(); x <= inside.right(); ++x) {
-            const bool permitted = std::any_of(
-                allowed.cbegin(), allowed.cend(), [&](const QRect &r) { return r.contains(x, y); });
+            const bool permitted = std::any_of(allowed.cbegin(), allowed.cend(),
+                                               [&](const QRect &r) { return r.contains(x, y); });
             if (image.pixel(x, y) == wanted && !permitted)
                 return false;
         }

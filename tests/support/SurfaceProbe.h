@@ -20,8 +20,8 @@ QRect InkBounds(const QImage &image, const QRect &area, const QColor &color);
 QRect TextBox(int x, int y, int characters, int cellWidth = 8, int height = 15);
 
 // True when no pixel of `color` lies in `area` outside the rectangles `allowed`.
-bool InkOnlyIn(
-    const QImage &image, const QRect &area, const QColor &color, const QList<QRect> &allowed);
+bool InkOnlyIn(const QImage &image, const QRect &area, const QColor &color,
+               const QList<QRect> &allowed);
 
 // Text that should be visible: some pixels of `color` inside `box`.
 struct Ink

@@ -31,9 +31,9 @@ QList<PauseView> WalkRecorder::Pauses() const
 
 qint32 WalkRecorder::PauseCount() const
 {
-    return static_cast<qint32>(std::count_if(events.cbegin(), events.cend(), [](const WalkEvent &e) {
-        return e.kind == WalkEvent::Kind::Pause;
-    }));
+    return static_cast<qint32>(
+        std::count_if(events.cbegin(), events.cend(),
+                      [](const WalkEvent &e) { return e.kind == WalkEvent::Kind::Pause; }));
 }
 
 QList<WalkEvent> WalkRecorder::Panels() const

@@ -12,12 +12,12 @@ struct WalkEvent
 {
     enum class Kind { Step, Panel, Pause, Values, Pivot, Markers };
     Kind kind = Kind::Step;
-    qint32 line = -1;     // Step
-    QString text;         // Step: explanation; Panel: caption
-    qint32 grenzeL = 0;   // Panel
-    qint32 grenzeR = 0;   // Panel
-    qint32 y = 0;         // Panel
-    CallState call;       // Values, Pivot, Markers, Pause
+    qint32 line = -1; // Step
+    QString text; // Step: explanation; Panel: caption
+    qint32 grenzeL = 0; // Panel
+    qint32 grenzeR = 0; // Panel
+    qint32 y = 0; // Panel
+    CallState call; // Values, Pivot, Markers, Pause
 };
 
 // What the learner sees at a pause: the step on view and what was drawn
