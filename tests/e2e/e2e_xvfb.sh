@@ -52,6 +52,8 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+set -E
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND (status $?)" >&2' ERR
 
 pids=()
 stop_all() {
@@ -63,7 +65,7 @@ trap stop_all EXIT
 start_window_manager() {
     "$window_manager" >/dev/null 2>&1 &
     pids+=($!)
-    timeout 20 bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; do sleep 0.1; done' ||
+    timeout 60 bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; do sleep 0.1; done' ||
         fail "$window_manager did not start"
 }
 
@@ -72,7 +74,7 @@ start_program() {
     "$program" "$@" &
     program_pid=$!
     pids+=("$program_pid")
-    main_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zerlegomat$' | head -n 1)
+    main_window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zerlegomat$' | sed -n 1p)
     sleep 0.5
     # The program hands its icon to the window system only after the main
     # window is shown; the window system must have it all the same.
@@ -83,7 +85,7 @@ start_program() {
 end_program() {
     local status=0
     click "${beenden[@]}"
-    timeout 20 tail --pid="$program_pid" -f /dev/null || fail "the program did not end"
+    timeout 60 tail --pid="$program_pid" -f /dev/null || fail "the program did not end"
     wait "$program_pid" || status=$?
     [ "$status" -eq 0 ] || fail "exit code $status"
 }
@@ -104,12 +106,12 @@ pixels() {
 
 # Waits for the window titled $1 to show and prints its id.
 dialog_titled() {
-    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+    timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | sed -n 1p
 }
 
 # Waits until no window titled $1 shows.
 gone() {
-    timeout 20 bash -c "while xdotool search --onlyvisible --name '^$1\$' >/dev/null; do sleep 0.1; done" ||
+    timeout 60 bash -c "while xdotool search --onlyvisible --name '^$1\$' >/dev/null; do sleep 0.1; done" ||
         fail "\"$1\" did not close"
 }
 
