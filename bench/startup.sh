@@ -12,7 +12,7 @@ set -euo pipefail
 
 if [ -z "${ZM_STARTUP_INNER:-}" ]; then
     export ZM_STARTUP_INNER=1
-    exec xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
+    exec xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp -noreset" "$0" "$@"
 fi
 
 program=$1

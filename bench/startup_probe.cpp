@@ -39,6 +39,10 @@ constexpr int kMapTimeoutMs = 20000;
 // Time for the first paint and whatever the program does right after it,
 // before the peak memory is read.
 constexpr auto kSettleTime = std::chrono::milliseconds(300);
+// A virtual X server shared with other sessions may turn a connection away
+// for a moment; the probe tries again before it gives up.
+constexpr int kConnectAttempts = 20;
+constexpr auto kConnectRetryDelay = std::chrono::milliseconds(100);
 
 [[noreturn]] void Fail(const std::string &why)
 {
@@ -51,10 +55,8 @@ class MapWatch
 {
 public:
     MapWatch()
-        : connection(xcb_connect(nullptr, nullptr))
+        : connection(Connect())
     {
-        if (xcb_connection_has_error(connection))
-            Fail("no X display");
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
@@ -64,6 +66,20 @@ public:
     }
 
     ~MapWatch() { xcb_disconnect(connection); }
+
+    static xcb_connection_t *Connect()
+    {
+        int error = 0;
+        for (int attempt = 0; attempt < kConnectAttempts; ++attempt) {
+            xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+            error = xcb_connection_has_error(connection);
+            if (error == 0)
+                return connection;
+            xcb_disconnect(connection);
+            std::this_thread::sleep_for(kConnectRetryDelay);
+        }
+        Fail("no X display (xcb error " + std::to_string(error) + ")");
+    }
 
     MapWatch(const MapWatch &) = delete;
     MapWatch &operator=(const MapWatch &) = delete;
