@@ -141,12 +141,15 @@ def main():
 
     errors = []
     read = []
+    button_read = step.get_description()
     for number, drawing_expected in enumerate(expected, start=1):
         press(step)
         # The step button's description changes at every pause, after the
-        # drawing's: its event says the pause is on view.
-        serve_until(lambda: [name for name, _ in events].count("step") == number,
-                    "pause %d's description event" % number)
+        # drawing's; the pause is on view once its event has come too.
+        before = button_read
+        serve_until(lambda: step.get_description() != before
+                    and [name for name, _ in events].count("step") >= number,
+                    "pause %d's description and its event" % number)
         drawing_read = drawing.get_description()
         button_read = step.get_description()
         explanation_read = explanation.get_text(0, -1)
