@@ -44,6 +44,9 @@ int Occurrences(HandshakePoint point)
 
 } // namespace
 
+Q_DECLARE_METATYPE(HandshakePoint)
+Q_DECLARE_METATYPE(Pacing)
+
 // Closes the main window at every hand-over and at every pause of a run
 // over ten values, in turn: each close must end the worker at once, and
 // nothing of the walk may reach the windows once they are gone.
@@ -58,8 +61,8 @@ private slots:
 
 void tst_FaultSweep::closeAtEveryPoint_data()
 {
-    QTest::addColumn<int>("point");
-    QTest::addColumn<int>("pacing");
+    QTest::addColumn<HandshakePoint>("where");
+    QTest::addColumn<Pacing>("how");
 
     const struct
     {
@@ -77,17 +80,15 @@ void tst_FaultSweep::closeAtEveryPoint_data()
     for (const auto &point : points) {
         for (const auto &pacing : pacings) {
             QTest::addRow("%s, %s", point.name, pacing.name)
-                << int(point.point) << int(pacing.pacing);
+                << point.point << pacing.pacing;
         }
     }
 }
 
 void tst_FaultSweep::closeAtEveryPoint()
 {
-    QFETCH(int, point);
-    QFETCH(int, pacing);
-    const auto where = HandshakePoint(point);
-    const auto how = Pacing(pacing);
+    QFETCH(HandshakePoint, where);
+    QFETCH(Pacing, how);
 
     const int occurrences = Occurrences(where);
     QVERIFY(occurrences > 100);

@@ -1,5 +1,6 @@
 #include "CallGeometry.h"
 #include "CallPanelPainter.h"
+#include "ListingFont.h"
 #include "RecordingWindow.h"
 #include "ServeUntil.h"
 #include "SystemColors.h"
@@ -74,7 +75,7 @@ void tst_PaintingWorker::deepestRunDrawsUnderTheLock()
 {
     TCanvas canvas(QSize(CallGeometry::kSurfaceWidth, CallGeometry::kSurfaceHeight));
     CallPanelPainter painter(canvas);
-    painter.ClearDrawing(QFont(QStringLiteral("Courier New"), 10));
+    painter.ClearDrawing(ListingFont());
     std::atomic<int> notices = 0;
     connect(
         &canvas, &TCanvas::changed, this, [&] { ++notices; }, Qt::DirectConnection);

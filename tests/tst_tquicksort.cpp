@@ -1,5 +1,6 @@
 #include "HandshakeLatch.h"
 #include "RecordingWindow.h"
+#include "ServeUntil.h"
 #include "TQuicksort.h"
 #include "WalkRecorder.h"
 #include "WalkTexts.h"
@@ -7,8 +8,11 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 using State = StepGate::State;
+using CloseAt = std::optional<HandshakePoint>;
+Q_DECLARE_METATYPE(CloseAt)
 
 namespace {
 
@@ -33,7 +37,7 @@ struct Rig
     bool StepTo(int pauses)
     {
         sorter->Resume();
-        return QTest::qWaitFor([&] { return window.atPauses.size() == pauses; });
+        return ServeUntil([&] { return window.atPauses.size() == pauses; });
     }
 
     // Steps until the run has ended.
@@ -43,7 +47,7 @@ struct Rig
         while (window.runsFinished == runs) {
             const auto pauses = window.atPauses.size();
             sorter->Resume();
-            if (!QTest::qWaitFor([&] {
+            if (!ServeUntil([&] {
                     return window.atPauses.size() > pauses || window.runsFinished > runs;
                 }))
                 return false;
@@ -137,7 +141,7 @@ void tst_TQuicksort::goOnWhileWorkingIsDropped()
     QCOMPARE(rig.sorter->GateState(), State::Working);
     latch.Release();
 
-    QTRY_COMPARE(latch.Count(HandshakePoint::StepShown), 1);
+    QVERIFY(ServeUntil([&] { return latch.Count(HandshakePoint::StepShown) == 1; }));
     // Only a go-on can open the gate again: the worker waits at its first pause.
     QCOMPARE(rig.sorter->GateState(), State::Awaiting);
     QCOMPARE(rig.window.atPauses.size(), 1);
@@ -152,12 +156,12 @@ void tst_TQuicksort::goOnAfterTheStepIsShownIsKept()
     rig.sorter->SetProbe(latch.Probe());
     rig.sorter->Resume();
     QVERIFY(latch.WaitServingHandOvers());
-    QTRY_COMPARE(rig.window.atPauses.size(), 1);
+    QVERIFY(ServeUntil([&] { return rig.window.atPauses.size() == 1; }));
 
     rig.sorter->Resume();
     latch.Release();
 
-    QTRY_COMPARE(rig.window.atPauses.size(), 2);
+    QVERIFY(ServeUntil([&] { return rig.window.atPauses.size() == 2; }));
     QCOMPARE(rig.window.current.line, WalkTexts::Line::ChoosePivot);
 }
 
@@ -171,8 +175,8 @@ void tst_TQuicksort::twoGoOnsAtOnceMakeOneStep()
 
     rig.sorter->Resume();
     rig.sorter->Resume();
-    QTRY_COMPARE(rig.window.atPauses.size(), 3);
-    QTRY_COMPARE(rig.sorter->GateState(), State::Awaiting);
+    QVERIFY(ServeUntil([&] { return rig.window.atPauses.size() == 3; }));
+    QVERIFY(ServeUntil([&] { return rig.sorter->GateState() == State::Awaiting; }));
     QCOMPARE(rig.window.atPauses.size(), 3);
     QVERIFY(rig.window.atPauses.last() == RecordedPauses(kWorkedExample, 3).at(2));
 }
@@ -187,25 +191,25 @@ void tst_TQuicksort::tickNeverStartsARun()
 
 void tst_TQuicksort::closeEndsPromptly_data()
 {
-    QTest::addColumn<int>("point");
+    QTest::addColumn<CloseAt>("point");
     QTest::addColumn<bool>("hold");
     QTest::addColumn<bool>("serve");
 
-    // point -1: no run was started. serve: the UI thread serves hand-overs
+    // No point: no run was started. serve: the UI thread serves hand-overs
     // while it waits for the point; without, the first hand-over stays posted.
-    QTest::newRow("waiting to start") << -1 << false << false;
+    QTest::newRow("waiting to start") << CloseAt() << false << false;
     QTest::newRow("hand-over posted, not yet served")
-        << int(HandshakePoint::HandOverPosting) << false << false;
-    QTest::newRow("drawing") << int(HandshakePoint::Drawing) << true << true;
-    QTest::newRow("step shown, before the wait") << int(HandshakePoint::StepShown) << true << true;
-    QTest::newRow("paused") << int(HandshakePoint::StepShown) << false << true;
+        << CloseAt(HandshakePoint::HandOverPosting) << false << false;
+    QTest::newRow("drawing") << CloseAt(HandshakePoint::Drawing) << true << true;
+    QTest::newRow("step shown, before the wait") << CloseAt(HandshakePoint::StepShown) << true << true;
+    QTest::newRow("paused") << CloseAt(HandshakePoint::StepShown) << false << true;
 }
 
 // Wherever the worker is, Close returns with the thread joined, and nothing
 // of the walk reaches the window afterwards, even once the window is gone.
 void tst_TQuicksort::closeEndsPromptly()
 {
-    QFETCH(int, point);
+    QFETCH(CloseAt, point);
     QFETCH(bool, hold);
     QFETCH(bool, serve);
 
@@ -216,8 +220,8 @@ void tst_TQuicksort::closeEndsPromptly()
     sorter.AnzWerte = 3;
 
     std::unique_ptr<HandshakeLatch> latch;
-    if (point >= 0) {
-        latch = std::make_unique<HandshakeLatch>(HandshakePoint(point), 1, hold);
+    if (point) {
+        latch = std::make_unique<HandshakeLatch>(*point, 1, hold);
         sorter.SetProbe(latch->Probe());
         sorter.Resume();
         QVERIFY(serve ? latch->WaitServingHandOvers() : latch->WaitUntilReached());

@@ -1,6 +1,9 @@
 #include "HandshakeLatch.h"
 
-#include <QTest>
+#include "ServeUntil.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
 
 HandshakeLatch::HandshakeLatch(HandshakePoint point, int occurrence, bool hold)
     : target(point)
@@ -16,7 +19,7 @@ HandshakeLatch::~HandshakeLatch()
 
 HandshakeProbe HandshakeLatch::Probe()
 {
-    return [this](HandshakePoint point) { Reached(point); };
+    return [this](HandshakePoint point) { Pass(point); };
 }
 
 bool HandshakeLatch::WaitUntilReached(std::chrono::milliseconds timeout)
@@ -25,10 +28,15 @@ bool HandshakeLatch::WaitUntilReached(std::chrono::milliseconds timeout)
     return changed.wait_for(lock, timeout, [this] { return reached; });
 }
 
-bool HandshakeLatch::WaitServingHandOvers(int timeoutMs)
+bool HandshakeLatch::Reached() const
 {
-    return QTest::qWaitFor([this] { return WaitUntilReached(std::chrono::milliseconds(1)); },
-                           timeoutMs);
+    std::lock_guard lock(mutex);
+    return reached;
+}
+
+bool HandshakeLatch::WaitServingHandOvers(std::chrono::milliseconds timeout)
+{
+    return ServeUntil([this] { return Reached(); }, timeout);
 }
 
 void HandshakeLatch::Release()
@@ -45,10 +53,13 @@ int HandshakeLatch::Count(HandshakePoint point) const
     return found == counts.end() ? 0 : found->second;
 }
 
-void HandshakeLatch::Reached(HandshakePoint point)
+void HandshakeLatch::Pass(HandshakePoint point)
 {
     std::unique_lock lock(mutex);
-    if (++counts[point] != occurrence || point != target)
+    ++counts[point];
+    // An empty call posted to the UI thread wakes a ServeUntil there.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
+    if (counts[point] != occurrence || point != target)
         return;
     reached = true;
     changed.notify_all();

@@ -8,10 +8,12 @@
 #include <mutex>
 
 // Places a test at an exact moment of the worker's handshake. It counts every
-// point the worker reaches; at the chosen occurrence of the chosen point it
-// tells the waiting test and, if asked to hold, keeps the worker there until
-// released. Hold only at points the worker reaches on its own thread, and
-// release before closing the worker, which joins it.
+// point the worker reaches, and wakes the UI thread at each so that a test
+// serving its events (ServeUntil) sees every count as it changes; at the
+// chosen occurrence of the chosen point it tells the waiting test and, if
+// asked to hold, keeps the worker there until released. Hold only at points
+// the worker reaches on its own thread, and release before closing the
+// worker, which joins it.
 class HandshakeLatch
 {
 public:
@@ -21,16 +23,18 @@ public:
 
     HandshakeProbe Probe();
 
+    // Whether the chosen moment has been reached.
+    bool Reached() const;
     // Blocks the calling thread (without running its event loop) until the
     // chosen moment has been reached; false after `timeout`.
     bool WaitUntilReached(std::chrono::milliseconds timeout = std::chrono::seconds(10));
     // The same from the UI thread, serving the worker's hand-overs meanwhile.
-    bool WaitServingHandOvers(int timeoutMs = 10000);
+    bool WaitServingHandOvers(std::chrono::milliseconds timeout = std::chrono::seconds(10));
     void Release();
     int Count(HandshakePoint point) const;
 
 private:
-    void Reached(HandshakePoint point);
+    void Pass(HandshakePoint point);
 
     const HandshakePoint target;
     const int occurrence;
