@@ -38,7 +38,7 @@ int main(int argc, char *argv[])
     auto about = std::make_unique<TAboutBox>(mainWindow.get());
     AboutBox = about.get();
 
-    frmMain->ShowMaximized();
+    frmMain->ShowCoveringScreen();
     const int exitCode = QApplication::exec();
 
     AboutBox = nullptr;

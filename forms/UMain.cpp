@@ -47,7 +47,7 @@ TfrmMain::~TfrmMain()
         Sorter->Close();
 }
 
-void TfrmMain::ShowMaximized()
+void TfrmMain::ShowCoveringScreen()
 {
     if (const QScreen *shownOn = screen())
         setGeometry(shownOn->availableGeometry());

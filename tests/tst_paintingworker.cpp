@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -44,10 +45,9 @@ private:
     void Run()
     {
         while (!stop) {
-            if (canvas.TryLock()) {
+            if (const std::unique_lock held(canvas, std::try_to_lock); held) {
                 if (canvas.FontColor().isValid() && canvas.Font().pixelSize() > 0)
                     ++looks;
-                canvas.Unlock();
             }
             std::this_thread::yield();
         }

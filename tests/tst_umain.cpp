@@ -77,7 +77,7 @@ void tst_UMain::showingAgainKeepsTheOneWorker()
     TQuicksort *const worker = rig.Main().Sorter;
     rig.Main().showMinimized();
     rig.Main().hide();
-    rig.Main().ShowMaximized();
+    rig.Main().ShowCoveringScreen();
     QVERIFY(QTest::qWaitForWindowExposed(&rig.Main()));
 
     QCOMPARE(rig.Main().Sorter, worker);

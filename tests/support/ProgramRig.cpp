@@ -22,7 +22,7 @@ ProgramRig::ProgramRig()
     frmEinstell = settings.get();
     about = std::make_unique<TAboutBox>(mainWindow.get());
     AboutBox = about.get();
-    mainWindow->ShowMaximized();
+    mainWindow->ShowCoveringScreen();
     if (!QTest::qWaitForWindowExposed(mainWindow.get()))
         qWarning("main window not exposed");
 }
