@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
     auto about = std::make_unique<TAboutBox>(mainWindow.get());
     AboutBox = about.get();
 
-    frmMain->ShowMaximized();
+    frmMain->ShowCoveringScreen();
     ProgramIdentity::ApplyIcon();
     const int exitCode = QApplication::exec();
 

@@ -3,6 +3,7 @@
 // marker step together with its repaint.
 #include "CallGeometry.h"
 #include "CallPanelPainter.h"
+#include "ListingFont.h"
 #include "SurfaceView.h"
 #include "TCanvas.h"
 #include "WalkTexts.h"
@@ -22,7 +23,7 @@ struct Surface
     TCanvas canvas{QSize(kSurfaceWidth, kSurfaceHeight)};
     CallPanelPainter painter{canvas};
 
-    Surface() { painter.ClearDrawing(QFont(QStringLiteral("Courier New"), 10)); }
+    Surface() { painter.ClearDrawing(ListingFont()); }
 };
 
 // The widest first call: ten values, wide ones among them, with the scans

@@ -5,6 +5,8 @@
 #include "TCanvas.h"
 #include "WalkTexts.h"
 
+#include <mutex>
+
 using namespace CallGeometry;
 using namespace SystemColors;
 
@@ -20,25 +22,6 @@ const QString kLeftEndText = QStringLiteral("L ]");
 const QString kRightStartText = QStringLiteral("[R");
 const QString kRightSubsetText = QStringLiteral("  y");
 const QString kRightBracketText = QStringLiteral("  ]");
-
-// One routine's drawing from the worker thread: the lock is held from the
-// first canvas setting to the last reset. The viewers are told at the pause
-// that follows (ShowDrawn), on the UI thread.
-class WorkerBracket
-{
-public:
-    explicit WorkerBracket(TCanvas &canvas)
-        : canvas(canvas)
-    {
-        canvas.Lock();
-    }
-    ~WorkerBracket() { canvas.Unlock(); }
-    WorkerBracket(const WorkerBracket &) = delete;
-    WorkerBracket &operator=(const WorkerBracket &) = delete;
-
-private:
-    TCanvas &canvas;
-};
 
 qint32 AnchorOf(const CallState &call, qint32 i)
 {
@@ -90,7 +73,7 @@ void CallPanelPainter::DoDrawCallPanel(const PanelFrame &panel)
 // also where a wide value ran past the panel's frame; nothing else is touched.
 void CallPanelPainter::DrawValues(const CallState &call)
 {
-    const WorkerBracket bracket(canvas);
+    const std::lock_guard bracket(canvas);
     canvas.SetBrushColor(Color(clBtnFace));
     canvas.SetPenColor(Color(clBlack));
     EraseValues();
@@ -114,7 +97,7 @@ void CallPanelPainter::EraseValues()
 // Sets no colour: the label takes the colours DrawValues left.
 void CallPanelPainter::DrawPivot(const CallState &call)
 {
-    const WorkerBracket bracket(canvas);
+    const std::lock_guard bracket(canvas);
     canvas.SetFontPixelSize(kPivotLabelPixels);
     canvas.TextOut(LeftOf(call) + Panel::kPivotLabelX, call.Y + Panel::kPivotLabelY,
                    WalkTexts::PivotLabel(call.Pivot));
@@ -125,7 +108,7 @@ void CallPanelPainter::DrawPivot(const CallState &call)
 // order below decides what stays visible where boxes overlap.
 void CallPanelPainter::DrawMarkers(const CallState &call)
 {
-    const WorkerBracket bracket(canvas);
+    const std::lock_guard bracket(canvas);
     const qint32 row = call.Y + Panel::kMarkerRow;
     const qint32 left = LeftOf(call);
     const auto inPanel = [&](qint32 i) { return AnchorOf(call, i) + Marker::kRightStart > left; };

@@ -19,9 +19,10 @@ class TCanvas;
 // left; the pivot label takes the colours DrawValues left.
 //
 // ClearDrawing and DoDrawCallPanel run on the UI thread while the worker
-// waits and take no lock; DrawValues, DrawPivot and DrawMarkers run on the
-// worker thread, each inside one bracket of the canvas lock. Every routine
-// tells the canvas's viewers that it has changed.
+// waits and take no lock; each tells the canvas's viewers that it has
+// changed. DrawValues, DrawPivot and DrawMarkers run on the worker thread,
+// each inside one bracket of the canvas lock, and tell no one: the viewers
+// learn of their drawing at the pause that follows (ShowDrawn, UI thread).
 class CallPanelPainter : public ICallDrawing
 {
 public:

@@ -29,14 +29,20 @@ public:
     explicit TCanvas(QSize size, QObject *parent = nullptr);
 
     // Reentrant: a routine that holds the lock may call one that takes it again.
-    void Lock() { lock.lock(); }
-    void Unlock() { lock.unlock(); }
-    bool TryLock() { return lock.try_lock(); }
+    void Lock() { mutex.lock(); }
+    void Unlock() { mutex.unlock(); }
+    // The same under the standard library's names, so that std::lock_guard
+    // and std::unique_lock can hold the canvas.
+    void lock() { Lock(); }
+    void unlock() { Unlock(); }
+    bool try_lock() { return mutex.try_lock(); }
 
     QImage &Image() { return image; }
     const QImage &Image() const { return image; }
 
-    // Any thread: tells whoever shows the surface that it has changed.
+    // UI thread: tells whoever shows the surface that it has changed. The
+    // routines that draw on the UI thread call it, and for the worker's
+    // drawing the pause that follows it (see CallPanelPainter).
     void NotifyChanged() { emit changed(); }
 
     QColor PenColor() const { return penColor; }
@@ -71,7 +77,7 @@ signals:
     void changed();
 
 private:
-    std::recursive_mutex lock;
+    std::recursive_mutex mutex;
     QImage image;
     QColor penColor = Qt::black;
     QColor brushColor = Qt::white;

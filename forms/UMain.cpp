@@ -63,7 +63,7 @@ TfrmMain::~TfrmMain()
         Sorter->Close();
 }
 
-void TfrmMain::ShowMaximized()
+void TfrmMain::ShowCoveringScreen()
 {
     if (const QScreen *shownOn = screen())
         setGeometry(shownOn->availableGeometry());

@@ -27,8 +27,9 @@ public:
     explicit TfrmMain(QWidget *parent = nullptr);
     ~TfrmMain() override;
 
-    // Borderless over the whole available screen, also without a window manager.
-    void ShowMaximized();
+    // Borderless and maximised over the whole available screen, also where
+    // no window manager maximises it.
+    void ShowCoveringScreen();
 
     // After each step the worker asks for the timer: it runs exactly when
     // AutoStep is true. The settings dialog's OK writes AutoStep, the

@@ -1,5 +1,6 @@
 #include "CallGeometry.h"
 #include "CallPanelPainter.h"
+#include "ListingFont.h"
 #include "PaintedWalk.h"
 #include "SurfaceProbe.h"
 #include "SystemColors.h"
@@ -106,7 +107,7 @@ struct DeepCall
 
     explicit DeepCall(int depth)
     {
-        painter.ClearDrawing(QFont(QStringLiteral("Courier New"), 10));
+        painter.ClearDrawing(ListingFont());
         call.F = kDeepest;
         call.GrenzeL = 1;
         call.GrenzeR = 6;
@@ -467,10 +468,11 @@ void tst_CallPanelPainter::captionColour()
 }
 
 enum class Routine { ClearDrawing, DoDrawCallPanel, DrawValues, DrawPivot, DrawMarkers };
+Q_DECLARE_METATYPE(Routine)
 
 void tst_CallPanelPainter::canvasStateLeftBehind_data()
 {
-    QTest::addColumn<int>("routine");
+    QTest::addColumn<Routine>("routine");
     QTest::addColumn<QColor>("pen");
     QTest::addColumn<QColor>("brush");
     QTest::addColumn<QColor>("fontColor");
@@ -480,20 +482,19 @@ void tst_CallPanelPainter::canvasStateLeftBehind_data()
     const QColor pen = Qt::magenta;
     const QColor brush = Qt::cyan;
     const QColor font = Qt::gray;
-    QTest::newRow("ClearDrawing") << int(Routine::ClearDrawing) << kBlack << kBtnFace << kWindowText
+    QTest::newRow("ClearDrawing") << Routine::ClearDrawing << kBlack << kBtnFace << kWindowText
                                   << 13;
     QTest::newRow("DoDrawCallPanel")
-        << int(Routine::DoDrawCallPanel) << kBlack << InactiveCaption() << font << 20;
-    QTest::newRow("DrawValues") << int(Routine::DrawValues) << kBlack << kBtnFace << kBtnText << 20;
-    QTest::newRow("DrawPivot") << int(Routine::DrawPivot) << pen << brush << font << 13;
-    QTest::newRow("DrawMarkers") << int(Routine::DrawMarkers) << kBlack << kBtnFace << kBtnText
-                                 << 20;
+        << Routine::DoDrawCallPanel << kBlack << InactiveCaption() << font << 20;
+    QTest::newRow("DrawValues") << Routine::DrawValues << kBlack << kBtnFace << kBtnText << 20;
+    QTest::newRow("DrawPivot") << Routine::DrawPivot << pen << brush << font << 13;
+    QTest::newRow("DrawMarkers") << Routine::DrawMarkers << kBlack << kBtnFace << kBtnText << 20;
 }
 
 // What each routine leaves for the next one to rely on.
 void tst_CallPanelPainter::canvasStateLeftBehind()
 {
-    QFETCH(int, routine);
+    QFETCH(Routine, routine);
     QFETCH(QColor, pen);
     QFETCH(QColor, brush);
     QFETCH(QColor, fontColor);
@@ -506,9 +507,9 @@ void tst_CallPanelPainter::canvasStateLeftBehind()
     canvas.SetFontColor(Qt::gray);
     canvas.SetFontPixelSize(20);
 
-    switch (Routine(routine)) {
+    switch (routine) {
     case Routine::ClearDrawing:
-        drawing.painter.ClearDrawing(QFont(QStringLiteral("Courier New"), 10));
+        drawing.painter.ClearDrawing(ListingFont());
         break;
     case Routine::DoDrawCallPanel:
         drawing.DrawPanel();

@@ -1,4 +1,5 @@
 #include "RecordingWindow.h"
+#include "ServeUntil.h"
 #include "TQuicksort.h"
 #include "WalkRecorder.h"
 
@@ -67,7 +68,7 @@ void tst_ClickStorm::everyCountedGoOnIsOneStep()
     });
     sorter.Resume();
     storm.start(0);
-    QVERIFY(QTest::qWaitFor([&] { return window.runsFinished == 1; }, 60000));
+    QVERIFY(ServeUntil([&] { return window.runsFinished == 1; }));
     storm.stop();
 
     const auto expected = RecordedPauses(values, count);

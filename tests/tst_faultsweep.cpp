@@ -68,6 +68,9 @@ struct OnView
 
 } // namespace
 
+Q_DECLARE_METATYPE(HandshakePoint)
+Q_DECLARE_METATYPE(Pacing)
+
 // Closes the main window at every hand-over and at every pause of a run
 // over ten values, in turn, exactly there: at a hand-over while it is posted
 // and not yet served (from inside its serving, before the work runs), at a
@@ -87,8 +90,8 @@ private slots:
 
 void tst_FaultSweep::closeAtEveryPoint_data()
 {
-    QTest::addColumn<int>("point");
-    QTest::addColumn<int>("pacing");
+    QTest::addColumn<HandshakePoint>("where");
+    QTest::addColumn<Pacing>("how");
 
     const struct
     {
@@ -105,18 +108,15 @@ void tst_FaultSweep::closeAtEveryPoint_data()
                    {"automatic behind the info dialog", Pacing::AutomaticBehindDialog}};
     for (const auto &point : points) {
         for (const auto &pacing : pacings) {
-            QTest::addRow("%s, %s", point.name, pacing.name)
-                << int(point.point) << int(pacing.pacing);
+            QTest::addRow("%s, %s", point.name, pacing.name) << point.point << pacing.pacing;
         }
     }
 }
 
 void tst_FaultSweep::closeAtEveryPoint()
 {
-    QFETCH(int, point);
-    QFETCH(int, pacing);
-    const auto where = HandshakePoint(point);
-    const auto how = Pacing(pacing);
+    QFETCH(HandshakePoint, where);
+    QFETCH(Pacing, how);
     // The hand-overs are served on the UI thread, which closes right there;
     // the worker is held at its pauses while the UI thread closes.
     const bool atServing = where == HandshakePoint::HandOverServing;

@@ -308,27 +308,27 @@ void tst_HistoryNavigator::reviewedRunEndsReadyForTheNext()
 void tst_HistoryNavigator::keysReachTheAidsFromEveryControl_data()
 {
     QTest::addColumn<QString>("focus");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<int>("entryAfter");
 
-    const int alt = Qt::AltModifier;
+    const Qt::KeyboardModifiers alt = Qt::AltModifier;
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
     for (const char *focus : {"lbxQuickSource", "edtExplain", "cmdNext", "cmdInfo"}) {
-        QTest::addRow("Alt+Left in %s", focus) << focus << int(Qt::Key_Left) << alt << 1;
-        QTest::addRow("Alt+Right in %s", focus) << focus << int(Qt::Key_Right) << alt << 3;
+        QTest::addRow("Alt+Left in %s", focus) << focus << Qt::Key_Left << alt << 1;
+        QTest::addRow("Alt+Right in %s", focus) << focus << Qt::Key_Right << alt << 3;
     }
-    QTest::newRow("Space on Schritt zurück") << "cmdSchrittZurueck" << int(Qt::Key_Space) << 0 << 1;
-    QTest::newRow("Return on Schritt zurück")
-        << "cmdSchrittZurueck" << int(Qt::Key_Return) << 0 << 1;
-    QTest::newRow("Enter on Schritt vor") << "cmdSchrittVor" << int(Qt::Key_Enter) << 0 << 3;
+    QTest::newRow("Space on Schritt zurück") << "cmdSchrittZurueck" << Qt::Key_Space << none << 1;
+    QTest::newRow("Return on Schritt zurück") << "cmdSchrittZurueck" << Qt::Key_Return << none << 1;
+    QTest::newRow("Enter on Schritt vor") << "cmdSchrittVor" << Qt::Key_Enter << none << 3;
 }
 
 // At the third of five entries looked at so far.
 void tst_HistoryNavigator::keysReachTheAidsFromEveryControl()
 {
     QFETCH(QString, focus);
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, entryAfter);
 
     ProgramRig rig;
@@ -342,8 +342,8 @@ void tst_HistoryNavigator::keysReachTheAidsFromEveryControl()
     auto *control = main.findChild<QWidget *>(focus);
     QVERIFY(control);
     control->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), control);
-    QTest::keyClick(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(ServeUntil([&] { return QApplication::focusWidget() == control; }));
+    QTest::keyClick(control, key, modifiers);
     QCOMPARE(Entries(main).OnView(), entryAfter);
     QCOMPARE(
         main.lblSchrittzaehler->text(),

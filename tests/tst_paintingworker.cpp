@@ -1,5 +1,6 @@
 #include "CallGeometry.h"
 #include "CallPanelPainter.h"
+#include "ListingFont.h"
 #include "RecordingWindow.h"
 #include "ServeUntil.h"
 #include "SystemColors.h"
@@ -11,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -43,10 +45,9 @@ private:
     void Run()
     {
         while (!stop) {
-            if (canvas.TryLock()) {
+            if (const std::unique_lock held(canvas, std::try_to_lock); held) {
                 if (canvas.FontColor().isValid() && canvas.Font().pixelSize() > 0)
                     ++looks;
-                canvas.Unlock();
             }
             std::this_thread::yield();
         }
@@ -74,7 +75,7 @@ void tst_PaintingWorker::deepestRunDrawsUnderTheLock()
 {
     TCanvas canvas(QSize(CallGeometry::kSurfaceWidth, CallGeometry::kSurfaceHeight));
     CallPanelPainter painter(canvas);
-    painter.ClearDrawing(QFont(QStringLiteral("Courier New"), 10));
+    painter.ClearDrawing(ListingFont());
     std::atomic<int> notices = 0;
     connect(
         &canvas, &TCanvas::changed, this, [&] { ++notices; }, Qt::DirectConnection);

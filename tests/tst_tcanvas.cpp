@@ -1,4 +1,5 @@
 #include "LegacyFonts.h"
+#include "ListingFont.h"
 #include "SurfaceProbe.h"
 #include "TCanvas.h"
 
@@ -160,7 +161,7 @@ void tst_TCanvas::floodFillFromNowhereDoesNothing()
 void tst_TCanvas::textOutPaintsAnOpaqueBox()
 {
     TCanvas canvas(QSize(100, 40));
-    canvas.SetFont(LegacyFonts::Resolve(QFont(QStringLiteral("Courier New"), 10)));
+    canvas.SetFont(LegacyFonts::Resolve(ListingFont()));
     canvas.SetBrushColor(kBrush);
     canvas.SetFontColor(kPen);
 

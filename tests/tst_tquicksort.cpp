@@ -1,5 +1,6 @@
 #include "HandshakeLatch.h"
 #include "RecordingWindow.h"
+#include "ServeUntil.h"
 #include "TQuicksort.h"
 #include "WalkRecorder.h"
 #include "WalkTexts.h"
@@ -7,8 +8,11 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 using State = StepGate::State;
+using CloseAt = std::optional<HandshakePoint>;
+Q_DECLARE_METATYPE(CloseAt)
 
 namespace {
 
@@ -33,7 +37,7 @@ struct Rig
     bool StepTo(int pauses)
     {
         sorter->Resume();
-        return QTest::qWaitFor([&] { return window.atPauses.size() == pauses; });
+        return ServeUntil([&] { return window.atPauses.size() == pauses; });
     }
 
     // Steps until the run has ended.
@@ -43,7 +47,7 @@ struct Rig
         while (window.runsFinished == runs) {
             const auto pauses = window.atPauses.size();
             sorter->Resume();
-            if (!QTest::qWaitFor(
+            if (!ServeUntil(
                     [&] { return window.atPauses.size() > pauses || window.runsFinished > runs; }))
                 return false;
         }
@@ -137,7 +141,7 @@ void tst_TQuicksort::goOnWhileWorkingIsDropped()
     QCOMPARE(rig.sorter->GateState(), State::Working);
     latch.Release();
 
-    QTRY_COMPARE(latch.Count(HandshakePoint::StepShown), 1);
+    QVERIFY(ServeUntil([&] { return latch.Count(HandshakePoint::StepShown) == 1; }));
     // Only a go-on can open the gate again: the worker waits at its first pause.
     QCOMPARE(rig.sorter->GateState(), State::Awaiting);
     QCOMPARE(rig.window.atPauses.size(), 1);
@@ -152,12 +156,12 @@ void tst_TQuicksort::goOnAfterTheStepIsShownIsKept()
     rig.sorter->SetProbe(latch.Probe());
     rig.sorter->Resume();
     QVERIFY(latch.WaitServingHandOvers());
-    QTRY_COMPARE(rig.window.atPauses.size(), 1);
+    QVERIFY(ServeUntil([&] { return rig.window.atPauses.size() == 1; }));
 
     rig.sorter->Resume();
     latch.Release();
 
-    QTRY_COMPARE(rig.window.atPauses.size(), 2);
+    QVERIFY(ServeUntil([&] { return rig.window.atPauses.size() == 2; }));
     QCOMPARE(rig.window.current.line, WalkTexts::Line::ChoosePivot);
 }
 
@@ -191,19 +195,19 @@ void tst_TQuicksort::tickNeverStartsARun()
 
 void tst_TQuicksort::closeEndsPromptly_data()
 {
-    QTest::addColumn<int>("point");
+    QTest::addColumn<CloseAt>("point");
     QTest::addColumn<bool>("hold");
 
-    // point -1: no run was started. The UI thread serves hand-overs while it
+    // No point: no run was started. The UI thread serves hand-overs while it
     // waits for the point. At a point of the worker it closes once the point
     // is reached, at the hand-over's serving from inside it, before the work
     // handed over has run.
-    QTest::newRow("waiting to start") << -1 << false;
+    QTest::newRow("waiting to start") << CloseAt() << false;
     QTest::newRow("hand-over posted, not yet served")
-        << int(HandshakePoint::HandOverServing) << false;
-    QTest::newRow("drawing") << int(HandshakePoint::Drawing) << true;
-    QTest::newRow("step shown, before the wait") << int(HandshakePoint::StepShown) << true;
-    QTest::newRow("paused") << int(HandshakePoint::StepShown) << false;
+        << CloseAt(HandshakePoint::HandOverServing) << false;
+    QTest::newRow("drawing") << CloseAt(HandshakePoint::Drawing) << true;
+    QTest::newRow("step shown, before the wait") << CloseAt(HandshakePoint::StepShown) << true;
+    QTest::newRow("paused") << CloseAt(HandshakePoint::StepShown) << false;
 }
 
 // Wherever the worker is, Close returns with the thread joined, and nothing
@@ -211,7 +215,7 @@ void tst_TQuicksort::closeEndsPromptly_data()
 // and not once it is gone.
 void tst_TQuicksort::closeEndsPromptly()
 {
-    QFETCH(int, point);
+    QFETCH(CloseAt, point);
     QFETCH(bool, hold);
 
     auto window = std::make_unique<RecordingWindow>();
@@ -226,9 +230,9 @@ void tst_TQuicksort::closeEndsPromptly()
         callsAtClose = window->calls;
     };
     std::unique_ptr<HandshakeLatch> latch;
-    if (point >= 0) {
-        latch = std::make_unique<HandshakeLatch>(HandshakePoint(point), 1, hold);
-        if (HandshakePoint(point) == HandshakePoint::HandOverServing)
+    if (point) {
+        latch = std::make_unique<HandshakeLatch>(*point, 1, hold);
+        if (*point == HandshakePoint::HandOverServing)
             latch->RunAtPoint(close);
         sorter.SetProbe(latch->Probe());
         sorter.Resume();

@@ -1,81 +1,21 @@
+#include "ProgramRig.h"
 #include "TQuicksort.h"
 #include "UEinstell.h"
 #include "UMain.h"
 #include "WalkRecorder.h"
 
 #include <QClipboard>
-#include <QTimer>
-#include <QWindow>
 #include <QtTest>
 
-#include <functional>
-#include <memory>
+#include <optional>
+
+using SliderKey = std::optional<Qt::Key>;
+Q_DECLARE_METATYPE(SliderKey)
 
 namespace {
 
 using Step = StepView;
 constexpr int kStartCount = 5;
-constexpr int kMaxPressesPerRun = 500;
-
-// The program as start-up leaves it: the globals set, the main window shown
-// (its first showing creates the worker), the settings dialog never opened.
-struct Program
-{
-    std::unique_ptr<TfrmMain> main = std::make_unique<TfrmMain>();
-    TfrmEinstell *settings = new TfrmEinstell(main.get());
-
-    Program()
-    {
-        frmMain = main.get();
-        frmEinstell = settings;
-        main->show();
-    }
-    ~Program()
-    {
-        main.reset();
-        frmEinstell = nullptr;
-        frmMain = nullptr;
-    }
-
-    // Opens the dialog with the main window's button and runs `whileOpen`
-    // once it is active. A dialog still open afterwards is closed as the
-    // window system closes it. Returns the dialog's result.
-    int OpenSettings(const std::function<void(TfrmEinstell &)> &whileOpen)
-    {
-        TfrmEinstell &dialog = *settings;
-        QTimer::singleShot(0, &dialog, [&] {
-            [&] {
-                QVERIFY(QTest::qWaitForWindowActive(&dialog));
-                whileOpen(dialog);
-            }();
-            if (dialog.isVisible())
-                CloseByWindowSystem(dialog);
-        });
-        QTest::mouseClick(main->cmdEinstell, Qt::LeftButton);
-        return dialog.result();
-    }
-
-    static void CloseByWindowSystem(QWidget &window) { window.windowHandle()->close(); }
-
-    // Presses the step button until the run has ended. Returns the step on
-    // view at each pause, in order.
-    QList<Step> RunThrough()
-    {
-        QList<Step> seen;
-        for (int press = 0; press < kMaxPressesPerRun; ++press) {
-            QTest::mouseClick(main->cmdNext, Qt::LeftButton);
-            const auto paused
-                = [&] { return main->Sorter->GateState() == StepGate::State::Awaiting; };
-            const auto ended = [&] { return main->Sorter->GateState() == StepGate::State::Idle; };
-            if (!QTest::qWaitFor([&] { return paused() || ended(); }))
-                break;
-            if (ended())
-                return seen;
-            seen.append({main->lbxQuickSource->currentRow(), main->edtExplain->text()});
-        }
-        return {};
-    }
-};
 
 // Keys that type no character, written into the typed text as these.
 constexpr QChar kHome = u'⇱';
@@ -169,10 +109,10 @@ private slots:
 
 void tst_UEinstell::firstShowingOffersFiveZerosAndEnterPressesOk()
 {
-    Program program;
-    QVERIFY(!program.main->cmdNext->isEnabled());
+    ProgramRig rig;
+    QVERIFY(!rig.Main().cmdNext->isEnabled());
 
-    const int result = program.OpenSettings([](TfrmEinstell &dialog) {
+    const int result = rig.OpenSettings([](TfrmEinstell &dialog) {
         QCOMPARE(dialog.pos(), QPoint(202, 155));
         QCOMPARE(dialog.size(), QSize(548, 276));
         QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
@@ -187,44 +127,44 @@ void tst_UEinstell::firstShowingOffersFiveZerosAndEnterPressesOk()
     });
 
     QCOMPARE(result, int(QDialog::Accepted));
-    QVERIFY(program.main->cmdNext->isEnabled());
-    QCOMPARE(program.main->Sorter->AnzWerte, kStartCount);
-    QVERIFY(program.main->Sorter->Werte == TFeld{});
+    QVERIFY(rig.Main().cmdNext->isEnabled());
+    QCOMPARE(rig.Main().Sorter->AnzWerte, kStartCount);
+    QVERIFY(rig.Main().Sorter->Werte == TFeld{});
 }
 
 void tst_UEinstell::keysThatLeaveTheDialogOpen_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::Key>("key");
 
-    QTest::newRow("Escape on OK") << "cmdSave" << int(Qt::Key_Escape);
-    QTest::newRow("Escape in the grid") << "SAusgabe" << int(Qt::Key_Escape);
-    QTest::newRow("Escape on the count") << "updnAnzwerte" << int(Qt::Key_Escape);
-    QTest::newRow("Enter in the grid") << "SAusgabe" << int(Qt::Key_Return);
-    QTest::newRow("Enter on the count") << "updnAnzwerte" << int(Qt::Key_Return);
-    QTest::newRow("Enter on the random button") << "cmdZufall" << int(Qt::Key_Return);
-    QTest::newRow("Enter on the check box") << "CbxUseTimer" << int(Qt::Key_Return);
-    QTest::newRow("keypad Enter on the slider") << "TbrSpeed" << int(Qt::Key_Enter);
+    QTest::newRow("Escape on OK") << "cmdSave" << Qt::Key_Escape;
+    QTest::newRow("Escape in the grid") << "SAusgabe" << Qt::Key_Escape;
+    QTest::newRow("Escape on the count") << "updnAnzwerte" << Qt::Key_Escape;
+    QTest::newRow("Enter in the grid") << "SAusgabe" << Qt::Key_Return;
+    QTest::newRow("Enter on the count") << "updnAnzwerte" << Qt::Key_Return;
+    QTest::newRow("Enter on the random button") << "cmdZufall" << Qt::Key_Return;
+    QTest::newRow("Enter on the check box") << "CbxUseTimer" << Qt::Key_Return;
+    QTest::newRow("keypad Enter on the slider") << "TbrSpeed" << Qt::Key_Enter;
 }
 
 // Only OK closes the dialog; Enter on another control never presses it.
 void tst_UEinstell::keysThatLeaveTheDialogOpen()
 {
     QFETCH(QString, control);
-    QFETCH(int, key);
-    Program program;
+    QFETCH(Qt::Key, key);
+    ProgramRig rig;
 
-    const int result = program.OpenSettings([&](TfrmEinstell &dialog) {
+    const int result = rig.OpenSettings([&](TfrmEinstell &dialog) {
         auto *target = dialog.findChild<QWidget *>(control);
         QVERIFY(target);
         target->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QTest::keyClick(QApplication::focusWidget(), key);
         QCoreApplication::processEvents();
         QVERIFY(dialog.isVisible());
     });
 
     QCOMPARE(result, int(QDialog::Rejected));
-    QVERIFY(!program.main->cmdNext->isEnabled());
+    QVERIFY(!rig.Main().cmdNext->isEnabled());
 }
 
 void tst_UEinstell::valueFollowsEveryKeystroke_data()
@@ -256,9 +196,9 @@ void tst_UEinstell::valueFollowsEveryKeystroke()
     QFETCH(qint32, value);
     QFETCH(QString, shown);
     constexpr int kCol = 3;
-    Program program;
+    ProgramRig rig;
 
-    program.OpenSettings([&](TfrmEinstell &dialog) {
+    rig.OpenSettings([&](TfrmEinstell &dialog) {
         ClickValueCell(dialog, kCol);
         Type(keys);
         QCOMPARE(dialog.SAusgabe->Cells(kCol, ValueGrid::kValueRow), shown);
@@ -279,29 +219,29 @@ void tst_UEinstell::valueFollowsEveryKeystroke()
 void tst_UEinstell::countStopsAtItsBounds_data()
 {
     QTest::addColumn<QString>("focus");
-    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<int>("count");
 
-    QTest::newRow("down to 1") << "updnAnzwerte" << int(Qt::Key_Down) << 1;
-    QTest::newRow("up to 10") << "updnAnzwerte" << int(Qt::Key_Up) << 10;
-    QTest::newRow("down to 1 from the edit") << "edtAnzwerte" << int(Qt::Key_Down) << 1;
-    QTest::newRow("up to 10 from the edit") << "edtAnzwerte" << int(Qt::Key_Up) << 10;
+    QTest::newRow("down to 1") << "updnAnzwerte" << Qt::Key_Down << 1;
+    QTest::newRow("up to 10") << "updnAnzwerte" << Qt::Key_Up << 10;
+    QTest::newRow("down to 1 from the edit") << "edtAnzwerte" << Qt::Key_Down << 1;
+    QTest::newRow("up to 10 from the edit") << "edtAnzwerte" << Qt::Key_Up << 10;
 }
 
 // Eight presses in one direction from 5: the count stops at its bound.
 void tst_UEinstell::countStopsAtItsBounds()
 {
     QFETCH(QString, focus);
-    QFETCH(int, key);
+    QFETCH(Qt::Key, key);
     QFETCH(int, count);
-    Program program;
+    ProgramRig rig;
 
-    program.OpenSettings([&](TfrmEinstell &dialog) {
+    rig.OpenSettings([&](TfrmEinstell &dialog) {
         auto *target = dialog.findChild<QWidget *>(focus);
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(2, 2));
         QCOMPARE(QApplication::focusWidget(), target);
         for (int press = 0; press < 8; ++press)
-            QTest::keyClick(target, Qt::Key(key));
+            QTest::keyClick(target, key);
 
         QCOMPARE(dialog.edtAnzwerte->text(), QString::number(count));
         QCOMPARE(dialog.AnzWerte, count);
@@ -311,10 +251,10 @@ void tst_UEinstell::countStopsAtItsBounds()
 
 void tst_UEinstell::countTakesNoTypingOrPasting()
 {
-    Program program;
+    ProgramRig rig;
     QGuiApplication::clipboard()->setText(QStringLiteral("3"));
 
-    program.OpenSettings([](TfrmEinstell &dialog) {
+    rig.OpenSettings([](TfrmEinstell &dialog) {
         for (QWidget *control : {static_cast<QWidget *>(dialog.edtAnzwerte),
                                  static_cast<QWidget *>(dialog.updnAnzwerte)}) {
             QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(2, 2));
@@ -330,10 +270,10 @@ void tst_UEinstell::countTakesNoTypingOrPasting()
 
 void tst_UEinstell::loweringTheCountHidesValuesWithoutChangingThem()
 {
-    Program program;
+    ProgramRig rig;
     TFeld drawn;
 
-    const int result = program.OpenSettings([&](TfrmEinstell &dialog) {
+    const int result = rig.OpenSettings([&](TfrmEinstell &dialog) {
         QTest::mouseClick(dialog.cmdZufall, Qt::LeftButton);
         StepCount(dialog, Qt::Key_Up, 1);
         drawn = dialog.Werte;
@@ -352,17 +292,17 @@ void tst_UEinstell::loweringTheCountHidesValuesWithoutChangingThem()
     });
 
     QCOMPARE(result, int(QDialog::Accepted));
-    QVERIFY(program.main->Sorter->Werte == drawn);
-    QCOMPARE(program.main->Sorter->AnzWerte, 3);
+    QVERIFY(rig.Main().Sorter->Werte == drawn);
+    QCOMPARE(rig.Main().Sorter->AnzWerte, 3);
 }
 
 void tst_UEinstell::randomFillReplacesAllTenValues()
 {
     constexpr qint32 kNeverDrawn = 1000;
     constexpr int kFills = 20;
-    Program program;
+    ProgramRig rig;
 
-    program.OpenSettings([&](TfrmEinstell &dialog) {
+    rig.OpenSettings([&](TfrmEinstell &dialog) {
         for (int fill = 0; fill < kFills; ++fill) {
             dialog.Werte.values.fill(kNeverDrawn);
             QTest::mouseClick(dialog.cmdZufall, Qt::LeftButton);
@@ -377,45 +317,45 @@ void tst_UEinstell::randomFillReplacesAllTenValues()
 void tst_UEinstell::okHandsOverThePacing_data()
 {
     QTest::addColumn<bool>("tick");
-    QTest::addColumn<int>("sliderKey");
+    QTest::addColumn<SliderKey>("sliderKey");
     QTest::addColumn<int>("interval");
 
-    QTest::newRow("untouched") << false << 0 << 2000;
-    QTest::newRow("ticked, slider at the left end") << true << int(Qt::Key_Home) << 500;
-    QTest::newRow("slider at the right end") << false << int(Qt::Key_End) << 20000;
+    QTest::newRow("untouched") << false << SliderKey() << 2000;
+    QTest::newRow("ticked, slider at the left end") << true << SliderKey(Qt::Key_Home) << 500;
+    QTest::newRow("slider at the right end") << false << SliderKey(Qt::Key_End) << 20000;
 }
 
 void tst_UEinstell::okHandsOverThePacing()
 {
     QFETCH(bool, tick);
-    QFETCH(int, sliderKey);
+    QFETCH(SliderKey, sliderKey);
     QFETCH(int, interval);
-    Program program;
+    ProgramRig rig;
     // The main window starts with automatic continuation on.
-    QVERIFY(program.main->AutoStep);
+    QVERIFY(rig.Main().AutoStep);
 
-    const int result = program.OpenSettings([&](TfrmEinstell &dialog) {
+    const int result = rig.OpenSettings([&](TfrmEinstell &dialog) {
         if (tick)
             QTest::mouseClick(dialog.CbxUseTimer, Qt::LeftButton);
         if (sliderKey)
-            QTest::keyClick(dialog.TbrSpeed, Qt::Key(sliderKey));
+            QTest::keyClick(dialog.TbrSpeed, *sliderKey);
         QTest::mouseClick(dialog.cmdSave, Qt::LeftButton);
     });
 
     QCOMPARE(result, int(QDialog::Accepted));
-    QCOMPARE(program.main->AutoStep, tick);
-    QCOMPARE(program.main->TmrGo->interval(), interval);
-    QVERIFY(!program.main->TmrGo->isActive());
+    QCOMPARE(rig.Main().AutoStep, tick);
+    QCOMPARE(rig.Main().TmrGo->interval(), interval);
+    QVERIFY(!rig.Main().TmrGo->isActive());
 }
 
 // Nothing reaches the worker or the main window; the dialog keeps every
 // change, typed text included, for its next showing.
 void tst_UEinstell::closedByTheWindowSystemHandsOverNothing()
 {
-    Program program;
-    const int intervalBefore = program.main->TmrGo->interval();
+    ProgramRig rig;
+    const int intervalBefore = rig.Main().TmrGo->interval();
 
-    const int result = program.OpenSettings([](TfrmEinstell &dialog) {
+    const int result = rig.OpenSettings([](TfrmEinstell &dialog) {
         StepCount(dialog, Qt::Key_Up, 1);
         TypeValues(dialog, {"7x"});
         QTest::mouseClick(dialog.CbxUseTimer, Qt::LeftButton);
@@ -423,13 +363,13 @@ void tst_UEinstell::closedByTheWindowSystemHandsOverNothing()
     });
 
     QCOMPARE(result, int(QDialog::Rejected));
-    QVERIFY(!program.main->cmdNext->isEnabled());
-    QCOMPARE(program.main->Sorter->AnzWerte, 0);
-    QVERIFY(program.main->Sorter->Werte == TFeld{});
-    QVERIFY(program.main->AutoStep);
-    QCOMPARE(program.main->TmrGo->interval(), intervalBefore);
+    QVERIFY(!rig.Main().cmdNext->isEnabled());
+    QCOMPARE(rig.Main().Sorter->AnzWerte, 0);
+    QVERIFY(rig.Main().Sorter->Werte == TFeld{});
+    QVERIFY(rig.Main().AutoStep);
+    QCOMPARE(rig.Main().TmrGo->interval(), intervalBefore);
 
-    program.OpenSettings([](TfrmEinstell &dialog) {
+    rig.OpenSettings([](TfrmEinstell &dialog) {
         QCOMPARE(dialog.AnzWerte, 6);
         QCOMPARE(dialog.Werte[1], 7);
         QCOMPARE(dialog.SAusgabe->Cells(1, ValueGrid::kValueRow), QStringLiteral("7x"));
@@ -442,14 +382,14 @@ void tst_UEinstell::closedByTheWindowSystemHandsOverNothing()
 // its last accepted value goes to the worker.
 void tst_UEinstell::runSortsTheValuesChosenInTheDialog()
 {
-    Program program;
-    program.OpenSettings([](TfrmEinstell &dialog) {
+    ProgramRig rig;
+    rig.OpenSettings([](TfrmEinstell &dialog) {
         StepCount(dialog, Qt::Key_Down, 2);
         TypeValues(dialog, {"3", "-1", "2z"});
         QTest::mouseClick(dialog.cmdSave, Qt::LeftButton);
     });
 
-    QCOMPARE(program.RunThrough(), RecordedPauses(MakeValues({3, -1, 2}), 3));
+    QCOMPARE(rig.RunThrough(), RecordedPauses(MakeValues({3, -1, 2}), 3));
 }
 
 // The dialog closed by the window system after a run: the worker still holds
@@ -457,21 +397,21 @@ void tst_UEinstell::runSortsTheValuesChosenInTheDialog()
 // the run after.
 void tst_UEinstell::changeAfterARunIsSortedFromTheRunAfterThat()
 {
-    Program program;
-    program.OpenSettings([](TfrmEinstell &dialog) {
+    ProgramRig rig;
+    rig.OpenSettings([](TfrmEinstell &dialog) {
         StepCount(dialog, Qt::Key_Down, 3);
         TypeValues(dialog, {"5", "4"});
         QTest::mouseClick(dialog.cmdSave, Qt::LeftButton);
     });
     const QList<Step> first = RecordedPauses(MakeValues({5, 4}), 2);
-    QCOMPARE(program.RunThrough(), first);
+    QCOMPARE(rig.RunThrough(), first);
 
-    program.OpenSettings([](TfrmEinstell &dialog) {
+    rig.OpenSettings([](TfrmEinstell &dialog) {
         StepCount(dialog, Qt::Key_Up, 1);
         TypeValues(dialog, {"9", "8", "7"});
     });
-    QCOMPARE(program.RunThrough(), first);
-    QCOMPARE(program.RunThrough(), RecordedPauses(MakeValues({9, 8, 7}), 3));
+    QCOMPARE(rig.RunThrough(), first);
+    QCOMPARE(rig.RunThrough(), RecordedPauses(MakeValues({9, 8, 7}), 3));
 }
 
 QTEST_MAIN(tst_UEinstell)

@@ -1,13 +1,13 @@
-#include "UEinstell.h"
+#include "ProgramRig.h"
 #include "UInfo.h"
 #include "UMain.h"
+#include "WhileModal.h"
 
 #include <QClipboard>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QtTest>
 
-#include <functional>
 #include <iterator>
 #include <memory>
 
@@ -15,7 +15,6 @@ namespace {
 
 enum class WayOut { OkButton, EnterKey, CloseBox };
 
-constexpr int kPollInterval = 5;
 constexpr int kShowings = 6;
 constexpr int kDedicationLines = 3;
 
@@ -26,10 +25,10 @@ bool ShowActive(QWidget *window)
 }
 
 // The key goes where the user's key would go: to the control that has the focus.
-void PressKey(QWidget *window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+void PressKey(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QWidget *target = window->focusWidget() ? window->focusWidget() : window;
-    QTest::keyClick(target, Qt::Key(key), modifiers);
+    QTest::keyClick(target, key, modifiers);
 }
 
 void Leave(TAboutBox *box, WayOut way)
@@ -46,20 +45,6 @@ void Leave(TAboutBox *box, WayOut way)
         box->windowHandle()->close();
         return;
     }
-}
-
-// Runs `action` inside the box's modal loop, once the box is the active modal window.
-void WhenModal(QDialog *box, std::function<void()> action)
-{
-    auto *poll = new QTimer(box);
-    QObject::connect(poll, &QTimer::timeout, box, [box, poll, action] {
-        if (QApplication::activeModalWidget() != box)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        action();
-    });
-    poll->start(kPollInterval);
 }
 
 QString ShownText(const QWidget *control)
@@ -116,6 +101,7 @@ QStringList MainWindowState(const TfrmMain &window)
 } // namespace
 
 Q_DECLARE_METATYPE(WayOut)
+Q_DECLARE_METATYPE(QDialog::DialogCode)
 
 class tst_UInfo : public QObject
 {
@@ -301,24 +287,24 @@ void tst_UInfo::everyControlHasAnAccessibleName()
 void tst_UInfo::keys_data()
 {
     QTest::addColumn<bool>("inAddress");
-    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<bool>("closes");
 
     const Qt::KeyboardModifiers none = Qt::NoModifier;
-    QTest::newRow("Return on OK") << false << int(Qt::Key_Return) << none << true;
+    QTest::newRow("Return on OK") << false << Qt::Key_Return << none << true;
     QTest::newRow("keypad Enter on OK")
-        << false << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true;
-    QTest::newRow("Space on OK") << false << int(Qt::Key_Space) << none << true;
-    QTest::newRow("Return in the address") << true << int(Qt::Key_Return) << none << true;
-    QTest::newRow("Escape on OK") << false << int(Qt::Key_Escape) << none << false;
-    QTest::newRow("Escape in the address") << true << int(Qt::Key_Escape) << none << false;
+        << false << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << true;
+    QTest::newRow("Space on OK") << false << Qt::Key_Space << none << true;
+    QTest::newRow("Return in the address") << true << Qt::Key_Return << none << true;
+    QTest::newRow("Escape on OK") << false << Qt::Key_Escape << none << false;
+    QTest::newRow("Escape in the address") << true << Qt::Key_Escape << none << false;
 }
 
 void tst_UInfo::keys()
 {
     QFETCH(bool, inAddress);
-    QFETCH(int, key);
+    QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, closes);
     QVERIFY(ShowActive(box.get()));
@@ -345,20 +331,20 @@ void tst_UInfo::closeBoxRejects()
 
 void tst_UInfo::addressCannotBeChanged_data()
 {
-    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
 
     const Qt::KeyboardModifiers none = Qt::NoModifier;
-    QTest::newRow("typing a letter") << int(Qt::Key_X) << none;
-    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none;
-    QTest::newRow("Delete") << int(Qt::Key_Delete) << none;
-    QTest::newRow("cutting") << int(Qt::Key_X) << Qt::KeyboardModifiers(Qt::ControlModifier);
-    QTest::newRow("pasting") << int(Qt::Key_V) << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("typing a letter") << Qt::Key_X << none;
+    QTest::newRow("Backspace") << Qt::Key_Backspace << none;
+    QTest::newRow("Delete") << Qt::Key_Delete << none;
+    QTest::newRow("cutting") << Qt::Key_X << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("pasting") << Qt::Key_V << Qt::KeyboardModifiers(Qt::ControlModifier);
 }
 
 void tst_UInfo::addressCannotBeChanged()
 {
-    QFETCH(int, key);
+    QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QVERIFY(ShowActive(box.get()));
     const QString address = box->Edit1->text();
@@ -385,7 +371,7 @@ void tst_UInfo::addressCanBeCopied()
 void tst_UInfo::tabNeverReachesTheAddress()
 {
     QVERIFY(ShowActive(box.get()));
-    for (const int key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backtab}) {
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backtab}) {
         PressKey(box.get(), key);
         QCOMPARE(QApplication::focusWidget(), box->OKButton);
     }
@@ -430,7 +416,7 @@ void tst_UInfo::everyShowingShowsTheSameContent()
     for (int showing = 0; showing < kShowings; ++showing) {
         QStringList shown;
         QImage picture;
-        WhenModal(box.get(), [&, showing] {
+        WhileModal(*box, [&, showing] {
             shown = Content(*box);
             picture = ShownPicture(*box);
             // What a user may leave behind: a selection and a moved box.
@@ -453,41 +439,34 @@ void tst_UInfo::everyShowingShowsTheSameContent()
 void tst_UInfo::mainWindowCarriesOnAfterTheBox_data()
 {
     QTest::addColumn<WayOut>("way");
-    QTest::addColumn<int>("result");
+    QTest::addColumn<QDialog::DialogCode>("result");
 
-    QTest::newRow("OK") << WayOut::OkButton << int(QDialog::Accepted);
-    QTest::newRow("Enter") << WayOut::EnterKey << int(QDialog::Accepted);
-    QTest::newRow("close box") << WayOut::CloseBox << int(QDialog::Rejected);
+    QTest::newRow("OK") << WayOut::OkButton << QDialog::Accepted;
+    QTest::newRow("Enter") << WayOut::EnterKey << QDialog::Accepted;
+    QTest::newRow("close box") << WayOut::CloseBox << QDialog::Rejected;
 }
 
 void tst_UInfo::mainWindowCarriesOnAfterTheBox()
 {
     QFETCH(WayOut, way);
-    QFETCH(int, result);
-    auto mainWindow = std::make_unique<TfrmMain>();
-    frmMain = mainWindow.get();
-    frmEinstell = new TfrmEinstell(mainWindow.get());
-    AboutBox = new TAboutBox(mainWindow.get());
-    const auto resetGlobals = qScopeGuard([] {
-        AboutBox = nullptr;
-        frmEinstell = nullptr;
-        frmMain = nullptr;
-    });
-    frmMain->ShowMaximized();
-    QVERIFY(QTest::qWaitForWindowActive(frmMain));
-    const QStringList before = MainWindowState(*frmMain);
+    QFETCH(QDialog::DialogCode, result);
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    TAboutBox &about = rig.About();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    const QStringList before = MainWindowState(main);
 
     for (int opening = 0; opening < 2; ++opening) {
         bool shown = false;
-        WhenModal(AboutBox, [&] {
-            shown = AboutBox->isVisible();
-            Leave(AboutBox, way);
+        WhileModal(about, [&] {
+            shown = about.isVisible();
+            Leave(&about, way);
         });
-        QTest::mouseClick(frmMain->cmdInfo, Qt::LeftButton);
+        QTest::mouseClick(main.cmdInfo, Qt::LeftButton);
         QVERIFY(shown);
-        QVERIFY(!AboutBox->isVisible());
-        QCOMPARE(AboutBox->result(), result);
-        QCOMPARE(MainWindowState(*frmMain), before);
+        QVERIFY(!about.isVisible());
+        QCOMPARE(QDialog::DialogCode(about.result()), result);
+        QCOMPARE(MainWindowState(main), before);
     }
 }
 

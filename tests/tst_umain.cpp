@@ -12,6 +12,11 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <optional>
+
+using CloseAt = std::optional<HandshakePoint>;
+Q_DECLARE_METATYPE(CloseAt)
+
 namespace {
 
 const TFeld kWorkedExample = MakeValues({3, 1, 2});
@@ -65,7 +70,7 @@ void tst_UMain::startState()
     QVERIFY(main.Sorter);
     QVERIFY(!main.TmrGo->isActive());
     QVERIFY(main.windowFlags().testFlag(Qt::FramelessWindowHint));
-    QTRY_COMPARE(QApplication::focusWidget(), main.lbxQuickSource);
+    QVERIFY(ServeUntil([&] { return QApplication::focusWidget() == main.lbxQuickSource; }));
 }
 
 void tst_UMain::showingAgainKeepsTheOneWorker()
@@ -74,7 +79,7 @@ void tst_UMain::showingAgainKeepsTheOneWorker()
     TQuicksort *const worker = rig.Main().Sorter;
     rig.Main().showMinimized();
     rig.Main().hide();
-    rig.Main().ShowMaximized();
+    rig.Main().ShowCoveringScreen();
     QVERIFY(QTest::qWaitForWindowExposed(&rig.Main()));
 
     QCOMPARE(rig.Main().Sorter, worker);
@@ -95,7 +100,7 @@ void tst_UMain::leavingSettingsWithoutOk()
     if (confirmedBefore)
         rig.Confirm(kWorkedExample, 3, false);
 
-    rig.UseSettings([] {}, false);
+    rig.OpenSettings([](TfrmEinstell &) {});
     QCOMPARE(rig.Main().cmdNext->isEnabled(), confirmedBefore);
 }
 
@@ -176,7 +181,7 @@ void tst_UMain::automaticRunFollowsTheTimer()
     connect(main.TmrGo, &QTimer::timeout, this, [&] { atTicks.append(rig.OnView()); });
     QTest::mouseClick(main.cmdNext, Qt::LeftButton);
 
-    QTRY_VERIFY_WITH_TIMEOUT(rig.RunFinished() && main.cmdEinstell->isEnabled(), 20000);
+    QVERIFY(ServeUntil([&] { return rig.RunFinished() && main.cmdEinstell->isEnabled(); }));
     QCOMPARE(atTicks, RecordedPauses(kWorkedExample, 3));
     QVERIFY(!main.TmrGo->isActive());
     QCOMPARE(main.cmdNext->text(), kStart);
@@ -240,23 +245,23 @@ void tst_UMain::timerLeftOverAtTheEndStartsNoRun()
 void tst_UMain::closingEndsPromptly_data()
 {
     QTest::addColumn<bool>("automatic");
-    QTest::addColumn<int>("point");
+    QTest::addColumn<CloseAt>("point");
     QTest::addColumn<bool>("hold");
     QTest::addColumn<bool>("byButton");
 
-    // point -1: at the third pause.
-    QTest::newRow("paused, by the button") << false << -1 << false << true;
-    QTest::newRow("paused, by the system") << false << -1 << false << false;
-    QTest::newRow("automatic, timer running") << true << -1 << false << false;
+    // No point: at the third pause.
+    QTest::newRow("paused, by the button") << false << CloseAt() << false << true;
+    QTest::newRow("paused, by the system") << false << CloseAt() << false << false;
+    QTest::newRow("automatic, timer running") << true << CloseAt() << false << false;
     QTest::newRow("hand-over posted")
-        << false << int(HandshakePoint::HandOverPosting) << false << true;
-    QTest::newRow("drawing") << true << int(HandshakePoint::Drawing) << true << false;
+        << false << CloseAt(HandshakePoint::HandOverPosting) << false << true;
+    QTest::newRow("drawing") << true << CloseAt(HandshakePoint::Drawing) << true << false;
 }
 
 void tst_UMain::closingEndsPromptly()
 {
     QFETCH(bool, automatic);
-    QFETCH(int, point);
+    QFETCH(CloseAt, point);
     QFETCH(bool, hold);
     QFETCH(bool, byButton);
 
@@ -265,18 +270,18 @@ void tst_UMain::closingEndsPromptly()
     rig->Confirm(MakeValues({1, 4, 6, 8, 10, 5, 3, 7, 2, 9}), 10, automatic);
     main.TmrGo->setInterval(automatic ? 1 : 60000);
 
-    HandshakeLatch latch(point < 0 ? HandshakePoint::StepShown : HandshakePoint(point), 3, hold);
+    HandshakeLatch latch(point.value_or(HandshakePoint::StepShown), 3, hold);
     main.Sorter->SetProbe(latch.Probe());
     QTest::mouseClick(main.cmdNext, Qt::LeftButton);
-    if (point < 0) {
+    if (!point) {
         while (latch.Count(HandshakePoint::StepShown) < 3)
             QVERIFY(rig->ClickNextAndWait());
     } else {
         // Steps go on by the timer or by clicks until the point is reached.
-        QVERIFY(QTest::qWaitFor([&] {
+        QVERIFY(ServeUntil([&] {
             if (!automatic && main.Sorter->GateState() == StepGate::State::Awaiting)
                 QTest::mouseClick(main.cmdNext, Qt::LeftButton);
-            return latch.WaitUntilReached(std::chrono::milliseconds(1));
+            return latch.Reached();
         }));
     }
     if (hold)
@@ -308,14 +313,14 @@ void tst_UMain::walkGoesOnBehindTheInfoDialog()
     bool stepsWentOn = false;
     QTimer::singleShot(0, &rig.About(), [&] {
         const QString first = rig.Explanation();
-        stepsWentOn = rig.About().isVisible()
-            && QTest::qWaitFor([&] { return rig.Explanation() != first; });
+        stepsWentOn
+            = rig.About().isVisible() && ServeUntil([&] { return rig.Explanation() != first; });
         rig.About().reject();
     });
     QTest::mouseClick(main.cmdInfo, Qt::LeftButton);
 
     QVERIFY(stepsWentOn);
-    QTRY_VERIFY_WITH_TIMEOUT(rig.RunFinished(), 20000);
+    QVERIFY(ServeUntil([&] { return rig.RunFinished(); }));
 }
 
 void tst_UMain::accessibleNamesFollowTheState()

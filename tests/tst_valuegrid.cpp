@@ -1,3 +1,4 @@
+#include "ServeUntil.h"
 #include "ValueGrid.h"
 
 #include <QLineEdit>
@@ -79,19 +80,19 @@ private slots:
 
 void tst_ValueGrid::editKeysOpenTheEditorWithItsTextSelected_data()
 {
-    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::Key>("key");
 
-    QTest::newRow("Enter") << int(Qt::Key_Return);
-    QTest::newRow("F2") << int(Qt::Key_F2);
+    QTest::newRow("Enter") << Qt::Key_Return;
+    QTest::newRow("F2") << Qt::Key_F2;
 }
 
 void tst_ValueGrid::editKeysOpenTheEditorWithItsTextSelected()
 {
-    QFETCH(int, key);
+    QFETCH(Qt::Key, key);
     GridWindow fixture;
     QVERIFY(fixture.Show());
 
-    QTest::keyClick(fixture.grid, Qt::Key(key));
+    QTest::keyClick(fixture.grid, key);
     QLineEdit *editor = fixture.Editor();
     QVERIFY(editor);
     QVERIFY(editor->hasFocus());
@@ -151,7 +152,7 @@ void tst_ValueGrid::editorReportsEachChangeAndOnceMoreOnClosing()
     else
         fixture.after->setFocus(Qt::OtherFocusReason);
 
-    QTRY_VERIFY(!fixture.Editor());
+    QVERIFY(ServeUntil([&] { return !fixture.Editor(); }));
     const QList<Report> expected{EditText(2, "4"), EditText(2, "42"), EditText(2, "42")};
     QCOMPARE(QList<Report>(reports.begin(), reports.end()), expected);
     QCOMPARE(cellAtReport, (QStringList{"4", "42", "42"}));

@@ -5,6 +5,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <mutex>
+
 SurfaceView::SurfaceView(QWidget *parent)
     : QWidget(parent)
 {
@@ -29,10 +31,10 @@ void SurfaceView::paintEvent(QPaintEvent *event)
         painter.fillRect(event->rect(), palette().window());
         return;
     }
-    if (!canvas->TryLock()) {
+    const std::unique_lock held(*canvas, std::try_to_lock);
+    if (!held) {
         update(event->rect());
         return;
     }
     painter.drawImage(event->rect(), canvas->Image(), event->rect());
-    canvas->Unlock();
 }

@@ -24,7 +24,7 @@ void HandshakeLatch::RunAtPoint(std::function<void()> action)
 
 HandshakeProbe HandshakeLatch::Probe()
 {
-    return [this](HandshakePoint point) { Reached(point); };
+    return [this](HandshakePoint point) { Pass(point); };
 }
 
 bool HandshakeLatch::WaitUntilReached(std::chrono::milliseconds timeout)
@@ -33,14 +33,15 @@ bool HandshakeLatch::WaitUntilReached(std::chrono::milliseconds timeout)
     return changed.wait_for(lock, timeout, [this] { return reached; });
 }
 
-bool HandshakeLatch::WaitServingHandOvers(int timeoutMs)
+bool HandshakeLatch::Reached() const
 {
-    return ServeUntil(
-        [this] {
-            std::lock_guard lock(mutex);
-            return reached;
-        },
-        std::chrono::milliseconds(timeoutMs));
+    std::lock_guard lock(mutex);
+    return reached;
+}
+
+bool HandshakeLatch::WaitServingHandOvers(std::chrono::milliseconds timeout)
+{
+    return ServeUntil([this] { return Reached(); }, timeout);
 }
 
 void HandshakeLatch::Release()
@@ -57,7 +58,7 @@ int HandshakeLatch::Count(HandshakePoint point) const
     return found == counts.end() ? 0 : found->second;
 }
 
-void HandshakeLatch::Reached(HandshakePoint point)
+void HandshakeLatch::Pass(HandshakePoint point)
 {
     std::unique_lock lock(mutex);
     if (++counts[point] != occurrence || point != target)

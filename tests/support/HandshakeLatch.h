@@ -29,16 +29,18 @@ public:
     void RunAtPoint(std::function<void()> action);
     HandshakeProbe Probe();
 
+    // Whether the chosen moment has been reached.
+    bool Reached() const;
     // Blocks the calling thread (without running its event loop) until the
     // chosen moment has been reached; false after `timeout`.
     bool WaitUntilReached(std::chrono::milliseconds timeout = std::chrono::seconds(10));
     // The same from the UI thread, serving the worker's hand-overs meanwhile.
-    bool WaitServingHandOvers(int timeoutMs = 10000);
+    bool WaitServingHandOvers(std::chrono::milliseconds timeout = std::chrono::seconds(10));
     void Release();
     int Count(HandshakePoint point) const;
 
 private:
-    void Reached(HandshakePoint point);
+    void Pass(HandshakePoint point);
 
     const HandshakePoint target;
     const int occurrence;

@@ -1,6 +1,7 @@
 #include "PaintedWalk.h"
 
 #include "CallGeometry.h"
+#include "ListingFont.h"
 #include "QuickSortWalk.h"
 
 namespace {
@@ -31,7 +32,7 @@ PaintedWalk::PaintedWalk()
     : canvas(QSize(CallGeometry::kSurfaceWidth, CallGeometry::kSurfaceHeight))
     , painter(canvas)
 {
-    painter.ClearDrawing(QFont(QStringLiteral("Courier New"), 10));
+    painter.ClearDrawing(ListingFont());
 }
 
 bool PaintedWalk::Walk(const TFeld &values, qint32 count, StopRule rule)

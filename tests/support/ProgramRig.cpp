@@ -5,9 +5,14 @@
 #include "UEinstell.h"
 #include "UInfo.h"
 #include "UMain.h"
+#include "WhileModal.h"
 
 #include <QTest>
-#include <QTimer>
+
+namespace {
+// More than any run of ten values takes.
+constexpr int kMaxPressesPerRun = 500;
+} // namespace
 
 ProgramRig::ProgramRig()
     : mainWindow(std::make_unique<TfrmMain>())
@@ -17,7 +22,7 @@ ProgramRig::ProgramRig()
     frmEinstell = settings.get();
     about = std::make_unique<TAboutBox>(mainWindow.get());
     AboutBox = about.get();
-    mainWindow->ShowMaximized();
+    mainWindow->ShowCoveringScreen();
     if (!QTest::qWaitForWindowExposed(mainWindow.get()))
         qWarning("main window not exposed");
 }
@@ -32,24 +37,20 @@ ProgramRig::~ProgramRig()
     frmMain = nullptr;
 }
 
-void ProgramRig::UseSettings(const std::function<void()> &whileOpen, bool confirm)
+int ProgramRig::OpenSettings(const std::function<void(TfrmEinstell &)> &whileOpen)
 {
-    QTimer::singleShot(0, settings.get(), [this, whileOpen, confirm] {
-        whileOpen();
-        if (confirm)
-            QTest::mouseClick(settings->cmdSave, Qt::LeftButton);
-        else
-            settings->reject();
-    });
+    WhileModal(*settings, [this, whileOpen] { whileOpen(*settings); });
     QTest::mouseClick(mainWindow->cmdEinstell, Qt::LeftButton);
+    return settings->result();
 }
 
 void ProgramRig::Confirm(const TFeld &values, qint32 count, bool automatic)
 {
-    UseSettings([this, values, count, automatic] {
-        settings->Werte = values;
-        settings->AnzWerte = count;
-        settings->CbxUseTimer->setChecked(automatic);
+    OpenSettings([values, count, automatic](TfrmEinstell &dialog) {
+        dialog.Werte = values;
+        dialog.AnzWerte = count;
+        dialog.CbxUseTimer->setChecked(automatic);
+        QTest::mouseClick(dialog.cmdSave, Qt::LeftButton);
     });
 }
 
@@ -65,6 +66,19 @@ bool ProgramRig::WaitForPauseOrEnd()
         const auto state = mainWindow->Sorter->GateState();
         return state == StepGate::State::Awaiting || state == StepGate::State::Idle;
     });
+}
+
+QList<StepView> ProgramRig::RunThrough()
+{
+    QList<StepView> seen;
+    for (int press = 0; press < kMaxPressesPerRun; ++press) {
+        if (!ClickNextAndWait())
+            break;
+        if (RunFinished())
+            return seen;
+        seen.append(OnView());
+    }
+    return {};
 }
 
 StepView ProgramRig::OnView() const

@@ -13,8 +13,9 @@ class TAboutBox;
 class TfrmEinstell;
 class TfrmMain;
 
-// The three windows as the program creates them, shown offscreen, with the
-// global form references set for as long as the rig lives.
+// The three windows as the program creates them, the main window shown
+// offscreen, with the global form references set for as long as the rig
+// lives. The one stand-in for the program in the tests of the windows.
 class ProgramRig
 {
 public:
@@ -25,10 +26,10 @@ public:
     TfrmEinstell &Settings() const { return *settings; }
     TAboutBox &About() const { return *about; }
 
-    // Opens the settings dialog with its button, runs `whileOpen` inside its
-    // modal loop, and leaves it with "OK" (or, if `confirm` is false, with
-    // the window system's close).
-    void UseSettings(const std::function<void()> &whileOpen, bool confirm = true);
+    // Opens the settings dialog with the main window's button and runs
+    // `whileOpen` once it is active. A dialog still open afterwards is closed
+    // as the window system closes it. Returns the dialog's result.
+    int OpenSettings(const std::function<void(TfrmEinstell &)> &whileOpen);
     // The values, count and pacing confirmed through the settings dialog.
     void Confirm(const TFeld &values, qint32 count, bool automatic);
 
@@ -36,6 +37,9 @@ public:
     bool ClickNextAndWait();
     // The worker's next pause, or the end of its run.
     bool WaitForPauseOrEnd();
+    // Presses the step button until the run has ended. Returns the step on
+    // view at each pause, in order; nothing if the run did not end.
+    QList<StepView> RunThrough();
     // The listing line and explanation on view.
     StepView OnView() const;
     qint32 SelectedLine() const;
