@@ -1,6 +1,8 @@
 #include "AppIcon.h"
 
+#include <QIconEngine>
 #include <QPainter>
+#include <QPixmap>
 
 namespace AppIcon {
 
@@ -80,13 +82,42 @@ QImage Render(int size)
     return image;
 }
 
+namespace {
+
+// Draws the icon whenever a size is asked for and keeps nothing. Window
+// systems ask for every size only when a window is created; kept, the
+// pictures would hold some 360 kB for the rest of the run.
+class Engine final : public QIconEngine
+{
+public:
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return QPixmap::fromImage(Render(qMin(size.width(), size.height())));
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        static constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 256};
+        QList<QSize> sizes;
+        for (int size : kSizes)
+            sizes.append(QSize(size, size));
+        return sizes;
+    }
+
+    QIconEngine *clone() const override { return new Engine; }
+    QString key() const override { return QStringLiteral("AppIcon"); }
+};
+
+} // namespace
+
 QIcon Icon()
 {
-    static constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 256};
-    QIcon icon;
-    for (int size : kSizes)
-        icon.addPixmap(QPixmap::fromImage(Render(size)));
-    return icon;
+    return QIcon(new Engine);
 }
 
 } // namespace AppIcon

@@ -12,7 +12,8 @@ namespace AppIcon {
 // The icon at size x size pixels (size > 0), transparent outside its rounded tile.
 QImage Render(int size);
 
-// The icon in the sizes that window systems ask for.
+// The icon in the sizes that window systems ask for, drawn afresh whenever a
+// window asks.
 QIcon Icon();
 
 } // namespace AppIcon

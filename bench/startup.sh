@@ -21,7 +21,7 @@ starts=${3:-21}
 probe=$(dirname "$bare")/startup_probe
 export QT_QPA_PLATFORM=xcb
 
-# Each start prints "<ms to map> <peak kB>"; the three take turns.
+# Each start prints "<ms to map> <peak kB> <CPU ms to map>"; the three take turns.
 program_runs=""
 bare_runs=""
 text_runs=""
@@ -47,11 +47,13 @@ row() {
 
 row "time to main window mapped" 1 ms "bare Qt window" "$bare_runs"
 row "time to main window mapped" 1 ms "bare window with text" "$text_runs"
+row "CPU time until mapped" 3 ms "bare Qt window" "$bare_runs"
+row "CPU time until mapped" 3 ms "bare window with text" "$text_runs"
 row "peak resident memory" 2 kB "bare Qt window" "$bare_runs"
 row "peak resident memory" 2 kB "bare window with text" "$text_runs"
 
 # CPU ticks over 3 s right after one start, program and yardstick once each.
-idle_program=$("$probe" --idle-seconds 3 Zerlegomat "$program" | cut -d' ' -f3)
-idle_text=$("$probe" --idle-seconds 3 BareWindow "$bare" --with-text | cut -d' ' -f3)
+idle_program=$("$probe" --idle-seconds 3 Zerlegomat "$program" | cut -d' ' -f4)
+idle_text=$("$probe" --idle-seconds 3 BareWindow "$bare" --with-text | cut -d' ' -f4)
 printf '%s\t%s\t%s\t%s\t%s\t%s\n' "Start-up, idle afterwards" "CPU used while idle for 3 s" \
     "$idle_program" "ticks" "bare window with text" "$idle_text"

@@ -1,14 +1,18 @@
 // Starts a window program and clocks it from the X server's side: the time
 // from just before the start until the server maps the program's window with
 // the given title, told by the map event itself rather than by polling, so
-// the figure has the resolution of the clock. A moment later it reads the
-// program's peak resident memory and, if asked, the CPU time the program
-// uses while it sits idle; then it ends the program.
+// the figure has the resolution of the clock. At the map it also reads the
+// CPU time the program has used so far, which a busy machine disturbs less
+// than the time on the clock. A moment later it reads the program's peak
+// resident memory and, if asked, the CPU time the program uses while it sits
+// idle; then it ends the program.
 //
 // Usage: startup_probe [--idle-seconds N] <window title> <program> [arguments...]
-// Prints one line: <milliseconds to map> <peak resident kB> [<idle CPU ticks>]
+// Prints one line:
+//   <milliseconds to map> <peak resident kB> <CPU milliseconds to map> [<idle CPU ticks>]
 #include <xcb/xcb.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -160,6 +164,27 @@ long StatusField(pid_t pid, const std::string &name)
     return -1;
 }
 
+// The time the process's threads have spent on a CPU, in milliseconds, to
+// the nanosecond the scheduler counts; threads that have already ended are
+// not counted.
+double CpuMilliseconds(pid_t pid)
+{
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    double nanoseconds = 0;
+    if (DIR *directory = opendir(tasks.c_str())) {
+        while (const dirent *task = readdir(directory)) {
+            if (task->d_name[0] == '.')
+                continue;
+            std::ifstream schedstat(tasks + "/" + task->d_name + "/schedstat");
+            double onCpu = 0;
+            if (schedstat >> onCpu)
+                nanoseconds += onCpu;
+        }
+        closedir(directory);
+    }
+    return nanoseconds / 1e6;
+}
+
 // User and system CPU time of the whole process, in clock ticks.
 long CpuTicks(pid_t pid)
 {
@@ -224,6 +249,7 @@ int main(int argc, char *argv[])
         Fail("no window \"" + title + "\" was mapped");
     }
 
+    const double cpuMs = CpuMilliseconds(pid);
     std::this_thread::sleep_for(kSettleTime);
     const long peakKb = StatusField(pid, "VmHWM");
     std::string idle;
@@ -235,6 +261,6 @@ int main(int argc, char *argv[])
     Stop(pid);
 
     const double ms = std::chrono::duration<double, std::milli>(mapped - started).count();
-    std::printf("%.2f %ld%s\n", ms, peakKb, idle.c_str());
+    std::printf("%.2f %ld %.2f%s\n", ms, peakKb, cpuMs, idle.c_str());
     return 0;
 }

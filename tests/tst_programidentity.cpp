@@ -20,6 +20,8 @@ private slots:
     void namesBeforeTheIconAtStartUp();
     void iconAtAnySize_data();
     void iconAtAnySize();
+    void windowIconOffersEverySize_data();
+    void windowIconOffersEverySize();
 };
 
 void tst_ProgramIdentity::initTestCase()
@@ -94,6 +96,25 @@ void tst_ProgramIdentity::iconAtAnySize()
     QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(icon.pixel(size - 1, size - 1)), 0);
     QCOMPARE(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+}
+
+void tst_ProgramIdentity::windowIconOffersEverySize_data()
+{
+    QTest::addColumn<int>("size");
+
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        QTest::addRow("%d pixels", size) << size;
+}
+
+// The sizes a window system is offered for its windows, each the picture
+// drawn at that size.
+void tst_ProgramIdentity::windowIconOffersEverySize()
+{
+    QFETCH(int, size);
+    const QIcon icon = AppIcon::Icon();
+    QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+    const QImage picture = AppIcon::Render(size);
+    QCOMPARE(icon.pixmap(size).toImage().convertToFormat(picture.format()), picture);
 }
 
 QTEST_MAIN(tst_ProgramIdentity)
