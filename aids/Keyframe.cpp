@@ -15,10 +15,12 @@ QImage Packed(const QImage &picture)
     QList<QRgb> colors;
     QRgb last = 0;
     qsizetype lastIndex = -1;
-    for (int y = 0; y < picture.height(); ++y) {
+    const int width = picture.width();
+    const int height = picture.height();
+    for (int y = 0; y < height; ++y) {
         const auto *from = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
         uchar *to = packed.scanLine(y);
-        for (int x = 0; x < picture.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (lastIndex < 0 || from[x] != last) {
                 last = from[x];
                 lastIndex = colors.indexOf(last);
@@ -36,9 +38,26 @@ QImage Packed(const QImage &picture)
     return packed;
 }
 
-QImage Unpacked(const QImage &picture, QImage::Format format)
+// Into the picture the surface already has, where it fits, so that going
+// back allocates nothing.
+void Unpack(const QImage &packed, QImage &into)
 {
-    return picture.format() == format ? picture : picture.convertToFormat(format);
+    if (packed.format() != QImage::Format_Indexed8) {
+        into = packed;
+        return;
+    }
+    if (into.size() != packed.size() || into.format() != QImage::Format_RGB32)
+        into = QImage(packed.size(), QImage::Format_RGB32);
+    const QList<QRgb> colorTable = packed.colorTable();
+    const QRgb *colors = colorTable.constData();
+    const int width = packed.width();
+    const int height = packed.height();
+    for (int y = 0; y < height; ++y) {
+        const uchar *from = packed.constScanLine(y);
+        auto *to = reinterpret_cast<QRgb *>(into.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            to[x] = colors[from[x]];
+    }
 }
 
 } // namespace
@@ -59,7 +78,7 @@ Keyframe Keyframe::Capture(TCanvas &surface, const CallPanelPainter &painter)
 
 void Keyframe::Restore(TCanvas &surface, CallPanelPainter &painter) const
 {
-    surface.Image() = Unpacked(picture, surface.Image().format());
+    Unpack(picture, surface.Image());
     surface.SetPenColor(pen);
     surface.SetBrushColor(brush);
     surface.SetFont(font);

@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -43,6 +44,15 @@ void ShowPending()
     QCoreApplication::processEvents();
 }
 
+// Processor time of this (the UI) thread: on a busy machine the time to
+// shown also counts the waits for a core.
+double ThreadCpuMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
+}
+
 double Percentile(std::vector<double> samples, double fraction)
 {
     std::sort(samples.begin(), samples.end());
@@ -59,6 +69,7 @@ void StepBackToShown(benchmark::State &state)
     ShowPending();
 
     std::vector<double> microseconds;
+    std::vector<double> cpuMicroseconds;
     QElapsedTimer clock;
     for (auto _ : state) {
         if (run.Entries().OnView() == 0) {
@@ -66,15 +77,18 @@ void StepBackToShown(benchmark::State &state)
                 main.cmdSchrittVor->click();
             ShowPending();
         }
+        const double cpuBefore = ThreadCpuMicroseconds();
         clock.start();
         main.cmdSchrittZurueck->click();
         ShowPending();
         const double elapsed = double(clock.nsecsElapsed()) / 1000.0;
+        cpuMicroseconds.push_back(ThreadCpuMicroseconds() - cpuBefore);
         state.SetIterationTime(elapsed / 1e6);
         microseconds.push_back(elapsed);
     }
     state.counters["median_us"] = Percentile(microseconds, 0.5);
     state.counters["p99_us"] = Percentile(microseconds, 0.99);
+    state.counters["p99_cpu_us"] = Percentile(cpuMicroseconds, 0.99);
 }
 
 BENCHMARK(StepBackToShown)->UseManualTime()->Iterations(660)->Unit(benchmark::kMicrosecond);

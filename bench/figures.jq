@@ -46,7 +46,9 @@ def drawing(prefix; figure):
    | row("Going back through the deepest ten-value run"; "one step back to shown, median";
          $b.median_us; "µs"; "one frame at 60 Hz"; frame_us),
      row("Going back through the deepest ten-value run"; "one step back to shown, 99th percentile";
-         $b.p99_us; "µs"; "one frame at 60 Hz"; frame_us)),
+         $b.p99_us; "µs"; "one frame at 60 Hz"; frame_us),
+     row("Going back through the deepest ten-value run"; "the same, processor time of the UI thread";
+         $b.p99_cpu_us; "µs"; "one frame at 60 Hz"; frame_us)),
   (bench("HistoryMemory") as $b
    | row("Going back through the deepest ten-value run"; "memory the history holds at the end";
          $b.history_kB; "kB"; "one picture of the surface"; surface_kB)),

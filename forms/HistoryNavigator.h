@@ -38,10 +38,6 @@ public:
     // The step button: while an older entry is on view it shows the next
     // entry and returns true; otherwise it leaves the press to the walk.
     bool ShowNextOlder();
-    // "Schritt zurück": the entry before the one on view.
-    void StepBack();
-    // "Bild kopieren": the picture on view, to the clipboard as an image.
-    void CopyPicture();
 
     bool LookingBack() const;
     RunHistory &Entries() { return history; }
@@ -51,6 +47,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // "Schritt zurück": the entry before the one on view. Its button is
+    // usable only while the walk stands still and an earlier entry exists.
+    void StepBack();
+    // "Bild kopieren": the picture on view, to the clipboard as an image.
+    void CopyPicture();
+
     enum class Showing {
         Live, // the walk has just put it on view itself
         Older, // looked back at

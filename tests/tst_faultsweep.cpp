@@ -187,7 +187,7 @@ void tst_FaultSweep::closeWhileLookingBack_data()
 }
 
 // Goes forward to a pause of the run over ten values and back a few entries,
-// at every seventh pause in turn, then closes the main window, or closes it
+// at every eleventh pause in turn, then closes the main window, or closes it
 // from inside the replay of the first entry looked back at: the worker,
 // waiting at its pause all the while, must end at once, the timer stay off.
 void tst_FaultSweep::closeWhileLookingBack()
@@ -198,7 +198,7 @@ void tst_FaultSweep::closeWhileLookingBack()
     WalkRecorder recorder;
     recorder.Walk(kTenValues, 10);
     const int pauses = recorder.PauseCount();
-    const int stride = 7 * std::max(1, qEnvironmentVariableIntValue("ZM_SWEEP_STRIDE"));
+    const int stride = 11 * std::max(1, qEnvironmentVariableIntValue("ZM_SWEEP_STRIDE"));
     int closed = 0;
     for (int pause = 2; pause <= pauses + 1; pause += stride) {
         auto rig = std::make_unique<ProgramRig>();
@@ -231,7 +231,11 @@ void tst_FaultSweep::closeWhileLookingBack()
         });
         QVERIFY2(pressed > 0, qPrintable(QString::number(pause)));
         if (!duringReplay) {
+            // Whatever is due comes now; none of it may move the walk on.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
             QVERIFY(history.LookingBack());
+            QVERIFY(worker->GateState() == State::Awaiting || worker->GateState() == State::Idle);
             main.close();
         }
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The real program in a real X server, driven as a learner would drive it:
 # start, confirm the settings, start a run and take a few steps, see the
-# step's line, its explanation and the drawing change, end with "Programm
-# Beenden". Started once more with the toolkit's own options, it must look
-# exactly as without them: the program takes no command line.
+# step's line, its explanation and the drawing change, go back a step with
+# Alt+Left and forward again with Alt+Right, end with "Programm Beenden".
+# Started once more with the toolkit's own options, it must look exactly as
+# without them: the program takes no command line.
 #
 # With --window-manager openbox it all runs under that window manager, which
 # frames the dialogs as a desktop does, and the windows are checked where a
@@ -206,6 +207,24 @@ for part in "$drawing" "$explanation" "$listing"; do
     [ "$(pixels running "$part")" != "$(pixels start "$part")" ] ||
         fail "the steps changed nothing in $part of the main window"
 done
+
+# One step back with Alt+Left shows another step; Alt+Right brings back
+# exactly what was on view. The column of the learning aids is kept apart
+# for a person to look at.
+# A busy machine may take a moment to repaint: look again for a few seconds.
+xdotool key alt+Left
+for _ in $(seq 20); do
+    shot back
+    [ "$(pixels back)" = "$(pixels running)" ] || break
+done
+[ "$(pixels back)" != "$(pixels running)" ] || fail "Alt+Left did not go back"
+/usr/bin/convert "${shots}back.png" -crop 184x569+806+2 +repage "${shots}column.png"
+xdotool key alt+Right
+for _ in $(seq 20); do
+    shot forward
+    [ "$(pixels forward)" != "$(pixels running)" ] || break
+done
+[ "$(pixels forward)" = "$(pixels running)" ] || fail "Alt+Right did not bring back what was on view"
 
 if [ -n "$window_manager" ]; then
     dialog=$(open_info info-first)
