@@ -1,6 +1,7 @@
 // What one step of the walk costs on the 791 x 331 surface: each drawing
 // routine on its own, a repaint of the view that shows the surface, and a
 // marker step together with its repaint.
+#include "BenchSupport.h"
 #include "CallGeometry.h"
 #include "CallPanelPainter.h"
 #include "ListingFont.h"
@@ -10,8 +11,6 @@
 
 #include <QApplication>
 #include <QImage>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -142,13 +141,5 @@ BENCHMARK(BM_MarkerStepWithRepaint)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QApplication>(argc, argv);
 }

@@ -1,14 +1,13 @@
 // The worker's handshake measured through the real thread: how long a go-on
 // takes until the next step is on view, what a whole walk costs when nothing
 // waits, and how much processor time a paused worker uses.
+#include "BenchSupport.h"
 #include "RecordingWindow.h"
 #include "ServeUntil.h"
 #include "TQuicksort.h"
 #include "WalkRecorder.h"
 
 #include <QElapsedTimer>
-
-#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
@@ -35,13 +34,6 @@ struct TenValueWorker
         window.settings = {kTenValues, 10};
     }
 };
-
-double Percentile(std::vector<double> samples, double fraction)
-{
-    std::sort(samples.begin(), samples.end());
-    const auto index = static_cast<std::size_t>(fraction * double(samples.size() - 1));
-    return samples[index];
-}
 
 void GoOnToStepShown(benchmark::State &state)
 {
@@ -96,9 +88,5 @@ BENCHMARK(PausedWorkerCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -1,6 +1,7 @@
 // Going back through the deepest run over ten values, through the real
 // window: how long one step back takes until the older entry is shown, and
 // how much memory the run's history holds at its end.
+#include "BenchSupport.h"
 #include "HistoryNavigator.h"
 #include "ProgramRig.h"
 #include "ServeUntil.h"
@@ -9,8 +10,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-
-#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <ctime>
@@ -51,13 +50,6 @@ double ThreadCpuMicroseconds()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
-}
-
-double Percentile(std::vector<double> samples, double fraction)
-{
-    std::sort(samples.begin(), samples.end());
-    const auto index = static_cast<std::size_t>(fraction * double(samples.size() - 1));
-    return samples[index];
 }
 
 // Every step back from the end to the first entry, about three times over;
@@ -107,11 +99,5 @@ BENCHMARK(HistoryMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QApplication>(argc, argv);
 }

@@ -1,6 +1,7 @@
 // Memory over a soak: hundreds of automatic runs through the real windows,
 // with the timer as fast as it goes. Reports the resident memory after a
 // warm-up run and after the soak; the growth between them is the figure.
+#include "BenchSupport.h"
 #include "ProgramRig.h"
 #include "ServeUntil.h"
 #include "UMain.h"
@@ -10,8 +11,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTimer>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -61,9 +60,5 @@ BENCHMARK(SoakMemory)->Arg(300)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QApplication>(argc, argv);
 }
