@@ -25,10 +25,10 @@ cmake --build build-multi --config Release --target zerlegomat --parallel "$(npr
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 zm_build build-asan -DCMAKE_BUILD_TYPE=Debug -DZM_WARNINGS_AS_ERRORS=ON \
     -DZM_SANITIZE=address,undefined -DZM_BUILD_BENCHMARKS=OFF
-ZM_SWEEP_STRIDE=5 ctest --test-dir build-asan --output-on-failure
+ctest --test-dir build-asan --output-on-failure
 
 echo "== ThreadSanitizer"
 zm_build build-tsan -DCMAKE_BUILD_TYPE=Debug -DZM_WARNINGS_AS_ERRORS=ON \
     -DZM_SANITIZE=thread -DZM_BUILD_BENCHMARKS=OFF
-ZM_SWEEP_STRIDE=7 ctest --test-dir build-tsan --output-on-failure -L 'engine|windows'
+ctest --test-dir build-tsan --output-on-failure -L 'engine|windows'
 tests/fuzz/run.sh

@@ -123,7 +123,7 @@ void tst_FaultSweep::closeAtEveryPoint()
 
     const int occurrences = Occurrences(where);
     QVERIFY(occurrences > 100);
-    // Sanitizer builds run ten times slower; they may sweep every n-th point.
+    // Every n-th point (the build sets n; see tests/CMakeLists.txt).
     const int stride = std::max(1, qEnvironmentVariableIntValue("ZM_SWEEP_STRIDE"));
     int closed = 0;
     for (int occurrence = 1; occurrence <= occurrences; occurrence += stride) {
