@@ -1,6 +1,5 @@
 #include "PictureReplay.h"
 
-#include "CallGeometry.h"
 #include "PanelFrame.h"
 #include "QuickSortWalk.h"
 
@@ -18,7 +17,9 @@ struct Reached
 PictureReplay::PictureReplay(TCanvas &liveSurface, const CallPanelPainter &livePainter)
     : liveSurface(liveSurface)
     , livePainter(livePainter)
-    , scratch(QSize(CallGeometry::kSurfaceWidth, CallGeometry::kSurfaceHeight))
+    // Without a picture until the first run starts: a program that is never
+    // looked back through holds no second surface.
+    , scratch(QSize())
     , painter(scratch)
 {
 }
