@@ -19,14 +19,6 @@ qint32 PositionOfDigit(int digit)
     return digit == 0 ? 10 : digit;
 }
 
-// QLabel sends the accessibility event for a changed name itself; setting only
-// what changed lets a screen reader hear each change once.
-void ChangeText(QLabel *label, const QString &text)
-{
-    if (label->text() != text)
-        label->setText(text);
-}
-
 } // namespace
 
 PredictionPanel::PredictionPanel(TfrmMain &window)
@@ -46,8 +38,8 @@ void PredictionPanel::RunStarts(const ValueSet &run)
 {
     round.Start(run);
     ShowQuestion();
-    ChangeText(window.lblRueckmeldung, QString());
-    ChangeText(window.lblPunktestand, QString());
+    window.lblRueckmeldung->setText(QString());
+    window.lblPunktestand->setText(QString());
 }
 
 void PredictionPanel::PauseShown(const CallState &pauseCall)
@@ -55,7 +47,7 @@ void PredictionPanel::PauseShown(const CallState &pauseCall)
     call = pauseCall;
     round.PauseReached(window.chkVorhersagen->isChecked());
     if (QuestionOpen())
-        ChangeText(window.lblRueckmeldung, QString());
+        window.lblRueckmeldung->setText(QString());
     ShowQuestion();
 }
 
@@ -102,7 +94,7 @@ void PredictionPanel::ShowQuestion()
 {
     ClearAnswers();
     const auto &question = round.Open();
-    ChangeText(window.lblFrage, question ? question->Text : QString());
+    window.lblFrage->setText(question ? question->Text : QString());
     for (QShortcut *key : std::as_const(digitKeys))
         key->setEnabled(question && question->AsksForPosition());
     if (!question)
@@ -138,10 +130,12 @@ void PredictionPanel::ClearAnswers()
         window.cmdNext->setFocus();
 }
 
+// A label tells a screen reader of its new name itself, and only when its
+// text changes.
 void PredictionPanel::ShowFeedback(const QString &feedback)
 {
-    ChangeText(window.lblRueckmeldung, feedback);
-    ChangeText(window.lblPunktestand, round.ScoreText());
+    window.lblRueckmeldung->setText(feedback);
+    window.lblPunktestand->setText(round.ScoreText());
 }
 
 // Only the cells of the current call's panel answer, in the rows of its own level.
