@@ -49,27 +49,22 @@ PredictionQuestion WordQuestion(const QStringList &words, qint32 right)
     return question;
 }
 
-PredictionQuestion LeftStop(const CallState &asked, const CallState &stopped)
+// A scan stops at the first element that does not belong to its own part:
+// PosL at one not smaller than the pivot, PosR at one not greater.
+PredictionQuestion ScanStop(PredictionQuestion::Kind kind, const CallState &asked,
+                            const CallState &stopped)
 {
-    PredictionQuestion question = PositionQuestion(asked, stopped.PosL);
-    question.Asks = PredictionQuestion::Kind::LeftStop;
-    question.Text = QStringLiteral("Bei welchem Element bleibt PosL stehen?");
-    const qint32 v = stopped.F[stopped.PosL];
-    question.Reason = QStringLiteral("PosL bleibt bei %1 stehen, denn %2 ist nicht kleiner als das "
-                                     "Pivotelement %3.")
-                          .arg(Element(stopped, stopped.PosL), Number(v), Number(stopped.Pivot));
-    return question;
-}
-
-PredictionQuestion RightStop(const CallState &asked, const CallState &stopped)
-{
-    PredictionQuestion question = PositionQuestion(asked, stopped.PosR);
-    question.Asks = PredictionQuestion::Kind::RightStop;
-    question.Text = QStringLiteral("Bei welchem Element bleibt PosR stehen?");
-    const qint32 v = stopped.F[stopped.PosR];
-    question.Reason = QStringLiteral("PosR bleibt bei %1 stehen, denn %2 ist nicht größer als das "
-                                     "Pivotelement %3.")
-                          .arg(Element(stopped, stopped.PosR), Number(v), Number(stopped.Pivot));
+    const bool left = kind == PredictionQuestion::Kind::LeftStop;
+    const qint32 stop = left ? stopped.PosL : stopped.PosR;
+    PredictionQuestion question = PositionQuestion(asked, stop);
+    question.Asks = kind;
+    const QString scan = left ? QStringLiteral("PosL") : QStringLiteral("PosR");
+    question.Text = QStringLiteral("Bei welchem Element bleibt %1 stehen?").arg(scan);
+    question.Reason
+        = QStringLiteral("%1 bleibt bei %2 stehen, denn %3 ist nicht %4 als das Pivotelement %5.")
+              .arg(scan, Element(stopped, stop), Number(stopped.F[stop]),
+                   left ? QStringLiteral("kleiner") : QStringLiteral("größer"),
+                   Number(stopped.Pivot));
     return question;
 }
 
@@ -133,9 +128,9 @@ std::optional<PredictionQuestion> PredictionQuestion::At(const QList<WalkPause> 
 {
     const WalkPause &pause = pauses.at(index);
     if (pause.Line == Line::LeftScan && pause.Text == LeftScanBegins)
-        return LeftStop(pause.Call, ScanEnd(pauses, index).Call);
+        return ScanStop(Kind::LeftStop, pause.Call, ScanEnd(pauses, index).Call);
     if (pause.Line == Line::RightScan && pause.Text == RightScanBegins)
-        return RightStop(pause.Call, ScanEnd(pauses, index).Call);
+        return ScanStop(Kind::RightStop, pause.Call, ScanEnd(pauses, index).Call);
     if (pause.Line == Line::RightScan && pause.Text == BelongsOther && index + 1 < pauses.size())
         return Exchange(pause.Call, pauses.at(index + 1));
     if (pause.Line == Line::Until)
