@@ -3,6 +3,7 @@
 #include "CallGeometry.h"
 #include "UMain.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QShortcut>
 
@@ -32,6 +33,7 @@ PredictionPanel::PredictionPanel(TfrmMain &window)
         digitKeys << key;
     }
     window.ImgDarstell->installEventFilter(this);
+    window.chkVorhersagen->installEventFilter(this);
 }
 
 void PredictionPanel::RunStarts(const ValueSet &run)
@@ -78,6 +80,14 @@ void PredictionPanel::AnswerPosition(qint32 position)
 
 bool PredictionPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    // Like every aid, the check box is pressed with Return as well as Space.
+    if (watched == window.chkVorhersagen && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            window.chkVorhersagen->click();
+            return true;
+        }
+    }
     if (watched == window.ImgDarstell && event->type() == QEvent::MouseButtonPress) {
         const auto *press = static_cast<QMouseEvent *>(event);
         if (press->button() == Qt::LeftButton) {

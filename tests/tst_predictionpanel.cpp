@@ -85,7 +85,14 @@ void Give(TfrmMain &main, qint32 answer, Means means)
 {
     const PredictionQuestion &question = *main.Predictions().OpenQuestion();
     const qint32 position = question.FirstPosition + answer;
-    if (!question.AsksForPosition() || means == Means::Button) {
+    if (!question.AsksForPosition() && means == Means::DigitKey) {
+        // The keyboard alone: from the check box along the tab order to the answer.
+        main.chkVorhersagen->setFocus();
+        for (qint32 tab = 0; tab <= answer; ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), main.Predictions().AnswerButtons().at(answer));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    } else if (!question.AsksForPosition() || means == Means::Button) {
         QTest::mouseClick(main.Predictions().AnswerButtons().at(answer), Qt::LeftButton);
     } else if (means == Means::DigitKey) {
         QTest::keyClick(main.lbxQuickSource, static_cast<char>('0' + position % 10));
@@ -204,7 +211,7 @@ void tst_PredictionPanel::automaticRunWaitsForEachAnswer_data()
 {
     QTest::addColumn<Means>("means");
     QTest::newRow("buttons") << Means::Button;
-    QTest::newRow("digit keys") << Means::DigitKey;
+    QTest::newRow("keyboard alone: digit keys, Tab and Return") << Means::DigitKey;
     QTest::newRow("clicks on the cells") << Means::CellClick;
 }
 
@@ -218,10 +225,12 @@ void tst_PredictionPanel::automaticRunWaitsForEachAnswer()
     TfrmMain &main = rig.Main();
     rig.Confirm(kWorkedExample, 3, true);
     main.TmrGo->setInterval(1);
-    main.chkVorhersagen->setChecked(true);
     // Keys reach the window's shortcuts only while it is active.
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
+    main.chkVorhersagen->setFocus();
+    QTest::keyClick(main.chkVorhersagen, means == Means::DigitKey ? Qt::Key_Return : Qt::Key_Space);
+    QVERIFY(main.chkVorhersagen->isChecked());
 
     QList<StepView> shown;
     connect(main.TmrGo, &QTimer::timeout, this, [&] { shown.append(rig.OnView()); });
