@@ -32,8 +32,9 @@ public:
     void ShowMaximized();
 
     // After each step the worker asks for the timer: it runs exactly when
-    // AutoStep is true and no prediction question waits for its answer. The settings dialog's OK
-    // writes AutoStep, the worker's values and the timer's interval.
+    // AutoStep is true and no prediction question waits for its answer. The
+    // settings dialog's OK writes AutoStep, the worker's values and the
+    // timer's interval.
     bool AutoStep = false;
     TQuicksort *Sorter = nullptr;
     QTimer *const TmrGo;
