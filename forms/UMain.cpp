@@ -5,6 +5,7 @@
 #include "FormFonts.h"
 #include "HistoryNavigator.h"
 #include "PictureDescription.h"
+#include "PredictionPanel.h"
 #include "StepButtonTexts.h"
 #include "TQuicksort.h"
 #include "UEinstell.h"
@@ -55,6 +56,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     TmrGo->setObjectName(QStringLiteral("TmrGo"));
     connect(TmrGo, &QTimer::timeout, this, &TfrmMain::TmrGoTimer);
     history = std::make_unique<HistoryNavigator>(*this, canvas, painter);
+    predictions = std::make_unique<PredictionPanel>(*this);
 }
 
 TfrmMain::~TfrmMain()
@@ -114,8 +116,12 @@ void TfrmMain::cmdNextClick()
 {
     if (history->ShowNextOlder())
         return;
-    if (Sorter->GateState() == StepGate::State::Idle)
-        history->RunStarts(ValueSet{Sorter->Werte, Sorter->AnzWerte});
+    predictions->CloseQuestion();
+    if (Sorter->GateState() == StepGate::State::Idle) {
+        const ValueSet run{Sorter->Werte, Sorter->AnzWerte};
+        history->RunStarts(run);
+        predictions->RunStarts(run);
+    }
     cmdNext->setText(kStepCaption);
     Sorter->Resume();
     cmdEinstell->setEnabled(false);
@@ -125,15 +131,16 @@ void TfrmMain::cmdNextClick()
 void TfrmMain::TmrGoTimer()
 {
     TmrGo->stop();
+    predictions->CloseQuestion();
     Sorter->ResumeStep();
     history->WalkGoesOn();
 }
 
 // QTimer::start would restart a running period; the rhythm of a running
-// timer is left alone.
+// timer is left alone. An open question holds the timer until it is answered.
 void TfrmMain::ArmTimer()
 {
-    if (!AutoStep)
+    if (!AutoStep || predictions->QuestionOpen())
         TmrGo->stop();
     else if (!TmrGo->isActive())
         TmrGo->start();
@@ -168,10 +175,14 @@ void TfrmMain::ShowStepText(qint32 line, const QString &text)
 void TfrmMain::StepShown(const CallState &call)
 {
     history->PauseShown(call);
+    predictions->PauseShown(call);
 }
 
+// Questions belong to the live pause: looking back closes an open one.
 void TfrmMain::HistoryEntryShown(const HistoryEntry &entry)
 {
+    if (history->LookingBack())
+        predictions->CloseQuestion();
     ShowPictureDescription(entry.RunEnd ? PictureDescription::RunFinished
                                         : PictureDescription::OfCall(entry.Call));
 }

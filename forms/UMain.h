@@ -11,6 +11,7 @@
 #include <memory>
 
 class HistoryNavigator;
+class PredictionPanel;
 class QTimer;
 class TQuicksort;
 struct HistoryEntry;
@@ -32,8 +33,9 @@ public:
     void ShowCoveringScreen();
 
     // After each step the worker asks for the timer: it runs exactly when
-    // AutoStep is true. The settings dialog's OK writes AutoStep, the
-    // worker's values and the timer's interval.
+    // AutoStep is true and no prediction question waits for its answer. The
+    // settings dialog's OK writes AutoStep, the worker's values and the
+    // timer's interval.
     bool AutoStep = false;
     TQuicksort *Sorter = nullptr;
     QTimer *const TmrGo;
@@ -49,6 +51,8 @@ public:
     void ShowPictureDescription(const QString &description);
     // Going back through the current run, in the "Lernhilfen" column.
     HistoryNavigator &History() { return *history; }
+    // Questions about what the walk does next, below the history's controls.
+    PredictionPanel &Predictions() { return *predictions; }
     // Selects listing line `line` and shows `text` as the explanation.
     void ShowStepText(qint32 line, const QString &text);
     // Every entry of the run's history comes on view through here, live at
@@ -82,6 +86,7 @@ private:
     CallPanelPainter painter;
     bool formShowDone = false;
     std::unique_ptr<HistoryNavigator> history;
+    std::unique_ptr<PredictionPanel> predictions;
 };
 
 // Set once at start-up; valid until the program ends.

@@ -192,9 +192,9 @@ void tst_HistoryNavigator::columnBesideTheSpecifiedLayout()
             order << next;
     }
     const QList<QWidget *> expected{
-        main.lbxQuickSource,    main.cmdClose,      main.edtExplain,
-        main.cmdNext,           main.cmdEinstell,   main.cmdInfo,
-        main.cmdSchrittZurueck, main.cmdSchrittVor, main.cmdBildKopieren};
+        main.lbxQuickSource,  main.cmdClose,      main.edtExplain,        main.cmdNext,
+        main.cmdEinstell,     main.cmdInfo,       main.cmdSchrittZurueck, main.cmdSchrittVor,
+        main.cmdBildKopieren, main.chkVorhersagen};
     QCOMPARE(order, expected);
 }
 

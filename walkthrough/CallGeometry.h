@@ -41,6 +41,18 @@ constexpr qint32 PanelRight(qint32 x, qint32 anzWerte, qint32 grenzeR)
     return x + Pitch(anzWerte) * grenzeR;
 }
 
+// The position whose cell holds column `x`, where x0 is the X of the run's
+// panels: cell i spans PanelLeft(x0, anzWerte, i) up to, not including,
+// PanelRight(x0, anzWerte, i), the columns of a one-cell panel over i.
+// 0 left of the first cell and right of the last.
+constexpr qint32 PositionAt(qint32 x, qint32 x0, qint32 anzWerte)
+{
+    if (x < x0)
+        return 0;
+    const qint32 position = (x - x0) / Pitch(anzWerte) + 1;
+    return position <= anzWerte ? position : 0;
+}
+
 // Where a panel's elements stand, relative to its left edge (PanelLeft) and
 // its top (Y). Text positions are the top-left corners of the texts' boxes;
 // the three text rows are one 15-pixel character cell apart.

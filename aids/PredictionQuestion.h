@@ -1,0 +1,44 @@
+#pragma once
+
+#include "RunLookAhead.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// A question to the learner at a pause, about what the walk does next, with
+// its right answer and the reason, both read from the walk's own later pauses.
+struct PredictionQuestion
+{
+    enum class Kind {
+        LeftStop, // where PosL stops
+        RightStop, // where PosR stops
+        Exchange, // whether two elements are exchanged
+        NestedCalls, // which parts get a nested call
+    };
+
+    struct Answer
+    {
+        QString Caption;
+        QString AccessibleName;
+    };
+
+    Kind Asks = Kind::LeftStop;
+    QString Text;
+    QList<Answer> Answers;
+    /* 0 <= RightAnswer < Answers.size() */
+    qint32 RightAnswer = 0;
+    QString Reason;
+    // For a position question: the position of the first answer.
+    qint32 FirstPosition = 0;
+
+    bool AsksForPosition() const { return Asks == Kind::LeftStop || Asks == Kind::RightStop; }
+    // "Richtig! " or "Leider nicht. ", then the reason.
+    QString Feedback(qint32 chosen) const;
+
+    // The question the learner is asked at pause `index` (from 0) of the run
+    // whose pauses are `pauses`, if that pause asks one.
+    /* 0 <= index < pauses.size() */
+    static std::optional<PredictionQuestion> At(const QList<WalkPause> &pauses, qint32 index);
+};

@@ -1,0 +1,349 @@
+#include "AccessibleEventSpy.h"
+#include "CallGeometry.h"
+#include "HistoryNavigator.h"
+#include "PredictionPanel.h"
+#include "ProgramRig.h"
+#include "ServeUntil.h"
+#include "TQuicksort.h"
+#include "UMain.h"
+#include "WalkRecorder.h"
+#include "WalkTexts.h"
+
+#include <QtTest>
+
+// The predictions in the main window: where they are, how a learner answers
+// them with the mouse or the keyboard alone, and how they leave the walk and
+// its pacing as they are.
+class tst_PredictionPanel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void columnHoldsThePredictions();
+    void cellMapsToItsPosition_data();
+    void cellMapsToItsPosition();
+    void clickOnACellAnswersIt_data();
+    void clickOnACellAnswersIt();
+    void automaticRunWaitsForEachAnswer_data();
+    void automaticRunWaitsForEachAnswer();
+    void goingOnClosesTheQuestionUnanswered_data();
+    void goingOnClosesTheQuestionUnanswered();
+    void tickingCountsFromTheNextPause();
+    void screenReaderHearsEachChange();
+};
+
+namespace {
+
+enum class Means { Button, DigitKey, CellClick };
+
+const TFeld kWorkedExample = MakeValues({3, 1, 2});
+
+TFeld Descending(qint32 count)
+{
+    TFeld values;
+    for (qint32 pos = 1; pos <= count; ++pos)
+        values[pos] = count + 1 - pos;
+    return values;
+}
+
+const CallState &LiveCall(TfrmMain &main)
+{
+    RunHistory &entries = main.History().Entries();
+    return entries.Entry(entries.Size() - 1).Call;
+}
+
+// The middle of the value's text in its cell of the live call's panel.
+QPoint CellOf(TfrmMain &main, qint32 position)
+{
+    const CallState &call = LiveCall(main);
+    return QPoint(CallGeometry::Anchor(call.X, call.AnzWerte, position),
+                  call.Y + CallGeometry::Panel::kValueRow + 6);
+}
+
+// Steps, or lets the timer step, until a question is open or the run ends.
+bool NextQuestion(ProgramRig &rig, bool automatic)
+{
+    TfrmMain &main = rig.Main();
+    if (automatic)
+        return ServeUntil([&] { return main.Predictions().QuestionOpen() || rig.RunFinished(); });
+    do {
+        if (!rig.ClickNextAndWait())
+            return false;
+    } while (!main.Predictions().QuestionOpen() && !rig.RunFinished());
+    return true;
+}
+
+QWidget *NextTabStop(QWidget *from)
+{
+    QWidget *next = from->nextInFocusChain();
+    while (!(next->isEnabled() && next->isVisible() && (next->focusPolicy() & Qt::TabFocus)))
+        next = next->nextInFocusChain();
+    return next;
+}
+
+void Give(TfrmMain &main, qint32 answer, Means means)
+{
+    const PredictionQuestion &question = *main.Predictions().OpenQuestion();
+    const qint32 position = question.FirstPosition + answer;
+    if (!question.AsksForPosition() && means == Means::DigitKey) {
+        // The keyboard alone: from the check box along the tab order to the answer.
+        main.chkVorhersagen->setFocus();
+        for (qint32 tab = 0; tab <= answer; ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), main.Predictions().AnswerButtons().at(answer));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    } else if (!question.AsksForPosition() || means == Means::Button) {
+        QTest::mouseClick(main.Predictions().AnswerButtons().at(answer), Qt::LeftButton);
+    } else if (means == Means::DigitKey) {
+        QTest::keyClick(main.lbxQuickSource, static_cast<char>('0' + position % 10));
+    } else {
+        QTest::mouseClick(main.ImgDarstell, Qt::LeftButton, {}, CellOf(main, position));
+    }
+}
+
+} // namespace
+
+void tst_PredictionPanel::columnHoldsThePredictions()
+{
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+
+    QVERIFY(!main.chkVorhersagen->isChecked());
+    QCOMPARE(main.chkVorhersagen->text(), QStringLiteral("Vorhersagen abfragen"));
+    const QRect column = main.GbxLernhilfen->rect();
+    QVERIFY(column.contains(main.PnlVorhersagen->geometry()));
+    QVERIFY(main.PnlVorhersagen->y() > main.cmdBildKopieren->geometry().bottom());
+    const QList<QWidget *> controls{main.chkVorhersagen, main.lblFrage, main.lblRueckmeldung,
+                                    main.lblPunktestand};
+    for (QWidget *control : controls)
+        QCOMPARE(control->font(), main.cmdNext->font());
+    QCOMPARE(main.lblFrage->accessibleDescription(), QStringLiteral("Frage"));
+    QCOMPARE(main.lblRueckmeldung->accessibleDescription(), QStringLiteral("Rückmeldung"));
+    QCOMPARE(main.lblPunktestand->accessibleDescription(), QStringLiteral("Punktestand"));
+    for (QLabel *label : {main.lblFrage, main.lblRueckmeldung, main.lblPunktestand}) {
+        QVERIFY(label->wordWrap());
+        QCOMPARE(label->text(), QString());
+    }
+    QCOMPARE(NextTabStop(main.cmdBildKopieren), main.chkVorhersagen);
+
+    // The longest question, its ten buttons and the longest reason stay in the column.
+    main.chkVorhersagen->setChecked(true);
+    rig.Confirm(Descending(10), 10, false);
+    QVERIFY(NextQuestion(rig, false));
+    main.lblRueckmeldung->setText(
+        QStringLiteral("Leider nicht. Links folgt QuickSort(10,10), denn 10 ist kleiner als "
+                       "PosR = 10. Rechts folgt QuickSort(10,10), denn PosL = 10 ist kleiner "
+                       "als 10."));
+    main.lblPunktestand->setText(QStringLiteral("Vorhersagen: 88 von 88 richtig"));
+    QCOMPARE(main.Predictions().AnswerButtons().size(), 10);
+    main.LayVorhersagen->activate();
+    main.LayAntworten->activate();
+    QList<QWidget *> shown{main.lblFrage, main.lblRueckmeldung, main.lblPunktestand};
+    for (QPushButton *button : main.Predictions().AnswerButtons())
+        shown << button;
+    for (QWidget *widget : shown) {
+        const QRect inColumn(widget->mapTo(main.GbxLernhilfen, QPoint(0, 0)), widget->size());
+        QVERIFY2(column.contains(inColumn), qPrintable(widget->objectName()));
+    }
+    // The answers follow the check box in the tab order.
+    QWidget *tabStop = main.chkVorhersagen;
+    for (QPushButton *button : main.Predictions().AnswerButtons()) {
+        tabStop = NextTabStop(tabStop);
+        QCOMPARE(tabStop, button);
+    }
+}
+
+void tst_PredictionPanel::cellMapsToItsPosition_data()
+{
+    QTest::addColumn<int>("count");
+    for (int count = 1; count <= TFeld::kCapacity; ++count)
+        QTest::addRow("%d values", count) << count;
+}
+
+// Every column of a cell, from the panel's left edge of a one-cell panel to
+// the column before its right edge, belongs to the cell; none beyond.
+void tst_PredictionPanel::cellMapsToItsPosition()
+{
+    QFETCH(int, count);
+    for (const qint32 x0 : {0, 12}) {
+        QCOMPARE(CallGeometry::PositionAt(x0 - 1, x0, count), 0);
+        for (qint32 position = 1; position <= count; ++position) {
+            const qint32 left = CallGeometry::PanelLeft(x0, count, position);
+            const qint32 right = CallGeometry::PanelRight(x0, count, position) - 1;
+            const qint32 anchor = CallGeometry::Anchor(x0, count, position);
+            for (const qint32 x : {left, anchor, right})
+                QCOMPARE(CallGeometry::PositionAt(x, x0, count), position);
+        }
+        QCOMPARE(CallGeometry::PositionAt(CallGeometry::PanelRight(x0, count, count), x0, count),
+                 0);
+    }
+}
+
+void tst_PredictionPanel::clickOnACellAnswersIt_data()
+{
+    cellMapsToItsPosition_data();
+}
+
+// In the drawing, a click on the value of the right position answers right,
+// and a click below the current call's panel answers nothing.
+void tst_PredictionPanel::clickOnACellAnswersIt()
+{
+    QFETCH(int, count);
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    main.chkVorhersagen->setChecked(true);
+    rig.Confirm(Descending(count), count, false);
+    QVERIFY(NextQuestion(rig, false));
+    const PredictionQuestion question = *main.Predictions().OpenQuestion();
+    QVERIFY(question.AsksForPosition());
+
+    const QPoint right = CellOf(main, question.FirstPosition + question.RightAnswer);
+    QTest::mouseClick(main.ImgDarstell, Qt::LeftButton, {},
+                      right + QPoint(0, CallGeometry::kLevelHeight));
+    QVERIFY(main.Predictions().QuestionOpen());
+    QTest::mouseClick(main.ImgDarstell, Qt::LeftButton, {}, right);
+    QVERIFY(!main.Predictions().QuestionOpen());
+    QVERIFY2(main.lblRueckmeldung->text().startsWith(QStringLiteral("Richtig! ")),
+             qPrintable(main.lblRueckmeldung->text()));
+}
+
+void tst_PredictionPanel::automaticRunWaitsForEachAnswer_data()
+{
+    QTest::addColumn<Means>("means");
+    QTest::newRow("buttons") << Means::Button;
+    QTest::newRow("keyboard alone: digit keys, Tab and Return") << Means::DigitKey;
+    QTest::newRow("clicks on the cells") << Means::CellClick;
+}
+
+// With a short period the timer would pass each question at once: it stays
+// off while the question is open, runs again after the answer, and the walk
+// is the one the walk records.
+void tst_PredictionPanel::automaticRunWaitsForEachAnswer()
+{
+    QFETCH(Means, means);
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    rig.Confirm(kWorkedExample, 3, true);
+    main.TmrGo->setInterval(1);
+    // Keys reach the window's shortcuts only while it is active.
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    main.chkVorhersagen->setFocus();
+    QTest::keyClick(main.chkVorhersagen, means == Means::DigitKey ? Qt::Key_Return : Qt::Key_Space);
+    QVERIFY(main.chkVorhersagen->isChecked());
+
+    QList<StepView> shown;
+    connect(main.TmrGo, &QTimer::timeout, this, [&] { shown.append(rig.OnView()); });
+    QTest::mouseClick(main.cmdNext, Qt::LeftButton);
+    qint32 questions = 0;
+    while (NextQuestion(rig, true) && !rig.RunFinished()) {
+        ++questions;
+        QVERIFY(!main.TmrGo->isActive());
+        QCOMPARE(main.Sorter->GateState(), StepGate::State::Awaiting);
+        Give(main, main.Predictions().OpenQuestion()->RightAnswer, means);
+        QVERIFY(!main.Predictions().QuestionOpen());
+        QVERIFY(main.lblRueckmeldung->text().startsWith(QStringLiteral("Richtig! ")));
+        QVERIFY(main.TmrGo->isActive());
+    }
+    QVERIFY(ServeUntil([&] { return main.cmdEinstell->isEnabled(); }));
+    QCOMPARE(questions, 8);
+    QCOMPARE(main.lblPunktestand->text(), QStringLiteral("Vorhersagen: 8 von 8 richtig"));
+    QCOMPARE(shown, RecordedPauses(kWorkedExample, 3));
+}
+
+void tst_PredictionPanel::goingOnClosesTheQuestionUnanswered_data()
+{
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<bool>("lookBack");
+    QTest::newRow("step button, by hand") << false << false;
+    QTest::newRow("step button, automatic") << true << false;
+    QTest::newRow("looking back, automatic") << true << true;
+}
+
+// The question closes and counts nowhere; its digit keys answer nothing more.
+void tst_PredictionPanel::goingOnClosesTheQuestionUnanswered()
+{
+    QFETCH(bool, automatic);
+    QFETCH(bool, lookBack);
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    rig.Confirm(kWorkedExample, 3, automatic);
+    main.TmrGo->setInterval(60000);
+    main.chkVorhersagen->setChecked(true);
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QVERIFY(NextQuestion(rig, false));
+    const QList<StepView> pauses = RecordedPauses(kWorkedExample, 3);
+    const qsizetype asked = pauses.indexOf(rig.OnView());
+
+    if (lookBack)
+        QTest::mouseClick(main.cmdSchrittZurueck, Qt::LeftButton);
+    else
+        QVERIFY(rig.ClickNextAndWait());
+    QVERIFY(!main.Predictions().QuestionOpen());
+    QCOMPARE(main.lblFrage->text(), QString());
+    QTRY_VERIFY(main.PnlAntworten->findChildren<QPushButton *>().isEmpty());
+    QTest::keyClick(main.lbxQuickSource, '1');
+    QCOMPARE(main.lblRueckmeldung->text(), QString());
+    QCOMPARE(main.lblPunktestand->text(), QString());
+    QCOMPARE(rig.OnView(), pauses.at(asked + (lookBack ? -1 : 1)));
+    QCOMPARE(main.TmrGo->isActive(), automatic && !lookBack);
+}
+
+// Ticked at a pause that would ask, the box asks from the next such pause on.
+void tst_PredictionPanel::tickingCountsFromTheNextPause()
+{
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    rig.Confirm(kWorkedExample, 3, false);
+    while (rig.Explanation() != WalkTexts::LeftScanBegins)
+        QVERIFY(rig.ClickNextAndWait());
+    main.chkVorhersagen->setChecked(true);
+    QVERIFY(!main.Predictions().QuestionOpen());
+    QVERIFY(NextQuestion(rig, false));
+    QCOMPARE(rig.Explanation(), WalkTexts::RightScanBegins);
+
+    main.chkVorhersagen->setChecked(false);
+    QVERIFY(main.Predictions().QuestionOpen());
+    do {
+        QVERIFY(rig.ClickNextAndWait());
+        QVERIFY(!main.Predictions().QuestionOpen());
+    } while (!rig.RunFinished());
+}
+
+// The question, the feedback and the score each tell a screen reader when
+// they change, and only then.
+void tst_PredictionPanel::screenReaderHearsEachChange()
+{
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    AccessibleEventSpy spy(QAccessible::NameChanged);
+    QVERIFY2(QAccessible::isActive(), "no accessibility on this platform");
+    rig.Confirm(kWorkedExample, 3, false);
+    main.chkVorhersagen->setChecked(true);
+
+    QVERIFY(NextQuestion(rig, false));
+    QCOMPARE(spy.Count(main.lblFrage), 1);
+    QCOMPARE(spy.Count(main.lblRueckmeldung), 0);
+    QAccessibleInterface *answer
+        = QAccessible::queryAccessibleInterface(main.Predictions().AnswerButtons().at(0));
+    QCOMPARE(answer->text(QAccessible::Name), QStringLiteral("F[1] = 3"));
+
+    spy.Clear();
+    Give(main, 0, Means::Button);
+    QCOMPARE(spy.Count(main.lblFrage), 1);
+    QCOMPARE(spy.Count(main.lblRueckmeldung), 1);
+    QCOMPARE(spy.Count(main.lblPunktestand), 1);
+    QAccessibleInterface *feedback = QAccessible::queryAccessibleInterface(main.lblRueckmeldung);
+    QCOMPARE(feedback->text(QAccessible::Name), main.lblRueckmeldung->text());
+    QVERIFY(feedback->text(QAccessible::Name).startsWith(QStringLiteral("Richtig! ")));
+
+    spy.Clear();
+    QVERIFY(NextQuestion(rig, false));
+    QCOMPARE(spy.Count(main.lblFrage), 1);
+    QCOMPARE(spy.Count(main.lblRueckmeldung), 1);
+    QCOMPARE(spy.Count(main.lblPunktestand), 0);
+}
+
+QTEST_MAIN(tst_PredictionPanel)
+#include "tst_predictionpanel.moc"
