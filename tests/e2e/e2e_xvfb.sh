@@ -76,10 +76,16 @@ start_program() {
     program_pid=$!
     pids+=("$program_pid")
     main_window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zerlegomat$' | sed -n 1p)
-    sleep 0.5
     # The program hands its icon to the window system only after the main
-    # window is shown; the window system must have it all the same.
+    # window is shown; the window system must have it all the same, within a
+    # few seconds on a busy machine.
+    local tries
+    for tries in $(seq 50); do
+        xprop -id "$main_window" _NET_WM_ICON | grep -q CARDINAL && break
+        sleep 0.1
+    done
     xprop -id "$main_window" _NET_WM_ICON | grep -q CARDINAL || fail "the main window has no icon"
+    sleep 0.5
 }
 
 # Ends the program with its button; it must end with exit code 0.
