@@ -369,10 +369,12 @@ void tst_HistoryNavigator::noLookingBackWhileTheWalkWorks()
             ++handOvers;
     }
 
+    // Made before the rig so that it outlives the worker, which still tells
+    // it of the points it passes until the rig closes it.
+    HandshakeLatch latch(HandshakePoint::HandOverPosting, handOvers + 1, true);
     ProgramRig rig;
     TfrmMain &main = rig.Main();
     Confirm(rig, kDeepest, 10, false);
-    HandshakeLatch latch(HandshakePoint::HandOverPosting, handOvers + 1, true);
     main.Sorter->SetProbe(latch.Probe());
     ForwardTo(rig, 2, 2);
     QVERIFY(main.cmdSchrittZurueck->isEnabled());

@@ -130,8 +130,8 @@ void tst_TQuicksort::secondRunRepeatsTheFirst()
 // pauses: a click then is dropped, and the walk still stops at its first pause.
 void tst_TQuicksort::goOnWhileWorkingIsDropped()
 {
+    HandshakeLatch latch(HandshakePoint::Drawing, 1, true); // outlives the worker
     Rig rig;
-    HandshakeLatch latch(HandshakePoint::Drawing, 1, true);
     rig.sorter->SetProbe(latch.Probe());
     rig.sorter->Resume();
     QVERIFY(latch.WaitServingHandOvers());
@@ -151,8 +151,8 @@ void tst_TQuicksort::goOnWhileWorkingIsDropped()
 // counts, and the worker goes on to the next step without another one.
 void tst_TQuicksort::goOnAfterTheStepIsShownIsKept()
 {
+    HandshakeLatch latch(HandshakePoint::StepShown, 1, true); // outlives the worker
     Rig rig;
-    HandshakeLatch latch(HandshakePoint::StepShown, 1, true);
     rig.sorter->SetProbe(latch.Probe());
     rig.sorter->Resume();
     QVERIFY(latch.WaitServingHandOvers());
@@ -170,8 +170,8 @@ void tst_TQuicksort::goOnAfterTheStepIsShownIsKept()
 // none of the two is left over for it.
 void tst_TQuicksort::twoGoOnsAtOnceMakeOneStep()
 {
+    HandshakeLatch thirdPause(HandshakePoint::StepShown, 3, true); // outlives the worker
     Rig rig;
-    HandshakeLatch thirdPause(HandshakePoint::StepShown, 3, true);
     rig.sorter->SetProbe(thirdPause.Probe());
     QVERIFY(rig.StepTo(1));
     QVERIFY(rig.StepTo(2));
