@@ -1,33 +1,6 @@
 #include "RunHistory.h"
 
-#include "IWalkDrawing.h"
-#include "IWalkPacing.h"
-#include "QuickSortWalk.h"
-
-namespace {
-
-// Walks a run and only counts its pauses.
-class PauseCounter : public IWalkPacing, public IWalkDrawing
-{
-public:
-    qint32 pauses = 0;
-
-    void ShowStep(qint32, const QString &) override { }
-    void ShowCallPanel(qint32, qint32, qint32, qint32, qint32, qint32, const QString &) override { }
-    void Pause(const CallState &) override { ++pauses; }
-    void DrawValues(const CallState &) override { }
-    void DrawPivot(const CallState &) override { }
-    void DrawMarkers(const CallState &) override { }
-};
-
-qint32 CountPauses(const ValueSet &run)
-{
-    PauseCounter counter;
-    QuickSortWalk::Run(counter, counter, run.Werte, run.AnzWerte);
-    return counter.pauses;
-}
-
-} // namespace
+#include "RunLookAhead.h"
 
 RunHistory::RunHistory(TCanvas &surface, const CallPanelPainter &painter)
     : replay(surface, painter)
@@ -38,7 +11,7 @@ void RunHistory::Start(const ValueSet &run)
 {
     entries.clear();
     onView = -1;
-    pauseCount = CountPauses(run);
+    pauseCount = static_cast<qint32>(RunLookAhead::Of(run).size());
     entries.reserve(pauseCount + 1);
     replay.Start(run);
 }
