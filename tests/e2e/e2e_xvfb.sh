@@ -81,11 +81,21 @@ start_program() {
     # few seconds on a busy machine.
     local tries
     for tries in $(seq 50); do
-        xprop -id "$main_window" _NET_WM_ICON | grep -q CARDINAL && break
+        has_icon "$main_window" && break
         sleep 0.1
     done
-    xprop -id "$main_window" _NET_WM_ICON | grep -q CARDINAL || fail "the main window has no icon"
+    has_icon "$main_window" || fail "the main window has no icon"
     sleep 0.5
+}
+
+# has_icon <window>: whether the window carries an icon. Only the icon's first
+# words are read, and into a variable: piped into `grep -q`, the whole icon
+# made xprop die of a broken pipe now and then, which pipefail took for "no
+# icon".
+has_icon() {
+    local property
+    property=$(xprop -len 8 -id "$1" _NET_WM_ICON) || return 1
+    [[ $property == *CARDINAL* ]]
 }
 
 # Ends the program with its button; it must end with exit code 0.
