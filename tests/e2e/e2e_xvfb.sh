@@ -109,11 +109,20 @@ end_program() {
 
 click() { xdotool mousemove "$1" "$2" click 1; }
 
-# shot <name>: the whole screen, the pointer parked where it highlights nothing.
+# shot <name>: the whole screen once it stands still, the pointer parked where
+# it highlights nothing. A busy machine may still be painting the last step
+# when the first picture is taken, so pictures are taken until two agree.
 shot() {
+    local previous= now tries
     xdotool mousemove "${nowhere[@]}"
     sleep 0.3
-    /usr/bin/import -window root "$shots$1.png"
+    for tries in $(seq 10); do
+        /usr/bin/import -window root "$shots$1.png"
+        now=$(pixels "$1")
+        [ "$now" != "$previous" ] || return 0
+        previous=$now
+        sleep 0.2
+    done
 }
 
 # pixels <name> [geometry]: a fingerprint of the pixels of a screenshot, or of a part of it.
