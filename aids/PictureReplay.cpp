@@ -71,7 +71,7 @@ qint64 PictureReplay::MemoryBytes() const
     return bytes;
 }
 
-void PictureReplay::ShowStep(qint32, const QString &) { }
+void PictureReplay::ShowStep(const WalkStep &) { }
 
 void PictureReplay::ShowCallPanel(qint32 X, qint32 Y, qint32, qint32 H, qint32 GrenzeL,
                                   qint32 GrenzeR, const QString &caption)

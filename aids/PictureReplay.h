@@ -46,7 +46,7 @@ public:
     void SetProbe(Probe newProbe) { probe = std::move(newProbe); }
 
 private:
-    void ShowStep(qint32 line, const QString &text) override;
+    void ShowStep(const WalkStep &step) override;
     void ShowCallPanel(qint32 X, qint32 Y, qint32 W, qint32 H, qint32 GrenzeL, qint32 GrenzeR,
                        const QString &caption) override;
     void Pause(const CallState &call) override;

@@ -1,10 +1,13 @@
 #include "PredictionQuestion.h"
 
-#include "WalkTexts.h"
-
-using namespace WalkTexts;
+#include <QCoreApplication>
 
 namespace {
+
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("PredictionQuestion", text);
+}
 
 QString Number(qint32 value)
 {
@@ -16,17 +19,41 @@ QString Element(const CallState &call, qint32 position)
     return QStringLiteral("F[%1] = %2").arg(position).arg(call.F[position]);
 }
 
-// The pause that ends the scan begun at pause `from`: the walk says
-// "Element gehört in die andere Teilmenge" on the scan's line there.
-const WalkPause &ScanEnd(const QList<WalkPause> &pauses, qint32 from)
+// The pause of kind `end` that ends the scan begun at pause `from`.
+const WalkPause &ScanEnd(const QList<WalkPause> &pauses, qint32 from, StepKind end)
 {
-    const qint32 line = pauses.at(from).Line;
     for (qint32 index = from + 1; index < pauses.size(); ++index) {
-        if (pauses.at(index).Line == line && pauses.at(index).Text == BelongsOther)
+        if (pauses.at(index).Step.Kind == end)
             return pauses.at(index);
     }
     Q_ASSERT_X(false, "PredictionQuestion", "a scan without its end");
     return pauses.at(from);
+}
+
+// The nested calls that the call of pause `from` makes: the calls that begin
+// one level below it before it returns, which it has once a call of its own
+// level or above begins, or the run ends.
+struct CallsMade
+{
+    bool left = false;
+    bool right = false;
+};
+CallsMade NestedCallsAfter(const QList<WalkPause> &pauses, qint32 from)
+{
+    const qint32 level = pauses.at(from).Call.Ebene;
+    CallsMade made;
+    for (qint32 index = from + 1; index < pauses.size(); ++index) {
+        const WalkPause &pause = pauses.at(index);
+        if (!pause.Step.BeginsCall())
+            continue;
+        if (pause.Call.Ebene <= level)
+            break;
+        if (pause.Call.Ebene == level + 1) {
+            made.left = made.left || pause.Step.Kind == StepKind::LeftCallFollows;
+            made.right = made.right || pause.Step.Kind == StepKind::RightCallFollows;
+        }
+    }
+    return made;
 }
 
 // One button per position of the call, named after the element there.
@@ -58,13 +85,18 @@ PredictionQuestion ScanStop(PredictionQuestion::Kind kind, const CallState &aske
     const qint32 stop = left ? stopped.PosL : stopped.PosR;
     PredictionQuestion question = PositionQuestion(asked, stop);
     question.Asks = kind;
-    const QString scan = left ? QStringLiteral("PosL") : QStringLiteral("PosR");
-    question.Text = QStringLiteral("Bei welchem Element bleibt %1 stehen?").arg(scan);
+    question.Text = left
+        ? Tr(QT_TRANSLATE_NOOP("PredictionQuestion", "Bei welchem Element bleibt PosL stehen?"))
+        : Tr(QT_TRANSLATE_NOOP("PredictionQuestion", "Bei welchem Element bleibt PosR stehen?"));
+    const char *reason = left
+        ? QT_TRANSLATE_NOOP("PredictionQuestion",
+                            "PosL bleibt bei %1 stehen, denn %2 ist nicht kleiner als das "
+                            "Pivotelement %3.")
+        : QT_TRANSLATE_NOOP("PredictionQuestion",
+                            "PosR bleibt bei %1 stehen, denn %2 ist nicht größer als das "
+                            "Pivotelement %3.");
     question.Reason
-        = QStringLiteral("%1 bleibt bei %2 stehen, denn %3 ist nicht %4 als das Pivotelement %5.")
-              .arg(scan, Element(stopped, stop), Number(stopped.F[stop]),
-                   left ? QStringLiteral("kleiner") : QStringLiteral("größer"),
-                   Number(stopped.Pivot));
+        = Tr(reason).arg(Element(stopped, stop), Number(stopped.F[stop]), Number(stopped.Pivot));
     return question;
 }
 
@@ -72,46 +104,28 @@ PredictionQuestion ScanStop(PredictionQuestion::Kind kind, const CallState &aske
 // exchanged.
 PredictionQuestion Exchange(const CallState &call, const WalkPause &next)
 {
-    const bool exchanged = next.Line == Line::Exchange;
+    const bool exchanged = next.Step.Kind == StepKind::Exchanged;
     PredictionQuestion question
-        = WordQuestion({QStringLiteral("Ja"), QStringLiteral("Nein")}, exchanged ? 0 : 1);
+        = WordQuestion({Tr(QT_TRANSLATE_NOOP("PredictionQuestion", "Ja")),
+                        Tr(QT_TRANSLATE_NOOP("PredictionQuestion", "Nein"))},
+                       exchanged ? 0 : 1);
     question.Asks = PredictionQuestion::Kind::Exchange;
-    question.Text = QStringLiteral("Werden jetzt zwei Elemente vertauscht?");
-    const QString i = Number(call.PosL);
-    const QString j = Number(call.PosR);
-    question.Reason = exchanged
-        ? QStringLiteral("PosL = %1 ist nicht größer als PosR = %2, also werden F[%1] und "
-                         "F[%2] vertauscht.")
-              .arg(i, j)
-        : QStringLiteral("PosL = %1 ist größer als PosR = %2, also wird nichts vertauscht.")
-              .arg(i, j);
+    question.Text
+        = Tr(QT_TRANSLATE_NOOP("PredictionQuestion", "Werden jetzt zwei Elemente vertauscht?"));
+    question.Reason = PredictionQuestion::ExchangeReason(call, exchanged);
     return question;
 }
 
-// Asked where the loop has ended: the call's bounds and the positions where
-// its scans stood decide both nested calls, as the walk's last lines do.
-PredictionQuestion NestedCalls(const CallState &call)
+// Asked where the loop has ended; the calls the walk makes next answer it.
+PredictionQuestion NestedCalls(const QList<WalkPause> &pauses, qint32 index)
 {
-    const bool left = call.GrenzeL < call.PosR;
-    const bool right = call.PosL < call.GrenzeR;
-    PredictionQuestion question
-        = WordQuestion({QStringLiteral("Keine"), QStringLiteral("Nur links"),
-                        QStringLiteral("Nur rechts"), QStringLiteral("Beide")},
-                       (left ? 1 : 0) + (right ? 2 : 0));
+    const CallsMade made = NestedCallsAfter(pauses, index);
+    PredictionQuestion question = WordQuestion(PredictionQuestion::CallAnswers(),
+                                               (made.left ? 1 : 0) + (made.right ? 2 : 0));
     question.Asks = PredictionQuestion::Kind::NestedCalls;
-    question.Text = QStringLiteral("Für welche Teilmengen folgt ein neuer Aufruf?");
-    const QString a = Number(call.GrenzeL);
-    const QString b = Number(call.GrenzeR);
-    const QString i = Number(call.PosL);
-    const QString j = Number(call.PosR);
-    const QString leftReason = left
-        ? QStringLiteral("folgt QuickSort(%1,%2), denn %1 ist kleiner als PosR = %2.").arg(a, j)
-        : QStringLiteral("folgt nichts, denn %1 ist nicht kleiner als PosR = %2.").arg(a, j);
-    const QString rightReason = right
-        ? QStringLiteral("folgt QuickSort(%1,%2), denn PosL = %1 ist kleiner als %2.").arg(i, b)
-        : QStringLiteral("folgt nichts, denn PosL = %1 ist nicht kleiner als %2.").arg(i, b);
-    question.Reason
-        = QStringLiteral("Links ") + leftReason + QStringLiteral(" Rechts ") + rightReason;
+    question.Text = Tr(
+        QT_TRANSLATE_NOOP("PredictionQuestion", "Für welche Teilmengen folgt ein neuer Aufruf?"));
+    question.Reason = PredictionQuestion::CallsReason(pauses.at(index).Call, made.left, made.right);
     return question;
 }
 
@@ -119,21 +133,73 @@ PredictionQuestion NestedCalls(const CallState &call)
 
 QString PredictionQuestion::Feedback(qint32 chosen) const
 {
-    return (chosen == RightAnswer ? QStringLiteral("Richtig! ") : QStringLiteral("Leider nicht. "))
+    return (chosen == RightAnswer ? Tr(QT_TRANSLATE_NOOP("PredictionQuestion", "Richtig! "))
+                                  : Tr(QT_TRANSLATE_NOOP("PredictionQuestion", "Leider nicht. ")))
         + Reason;
+}
+
+QStringList PredictionQuestion::CallAnswers()
+{
+    return {Tr(QT_TRANSLATE_NOOP("PredictionQuestion", "Keine")),
+            Tr(QT_TRANSLATE_NOOP("PredictionQuestion", "Nur links")),
+            Tr(QT_TRANSLATE_NOOP("PredictionQuestion", "Nur rechts")),
+            Tr(QT_TRANSLATE_NOOP("PredictionQuestion", "Beide"))};
+}
+
+QString PredictionQuestion::ExchangeReason(const CallState &call, bool exchanged)
+{
+    const char *reason = exchanged
+        ? QT_TRANSLATE_NOOP("PredictionQuestion",
+                            "PosL = %1 ist nicht größer als PosR = %2, also werden F[%1] und "
+                            "F[%2] vertauscht.")
+        : QT_TRANSLATE_NOOP("PredictionQuestion",
+                            "PosL = %1 ist größer als PosR = %2, also wird nichts vertauscht.");
+    return Tr(reason).arg(Number(call.PosL), Number(call.PosR));
+}
+
+QString PredictionQuestion::CallsReason(const CallState &call, bool left, bool right)
+{
+    const QString a = Number(call.GrenzeL);
+    const QString b = Number(call.GrenzeR);
+    const QString i = Number(call.PosL);
+    const QString j = Number(call.PosR);
+    const QString leftReason = left
+        ? Tr(QT_TRANSLATE_NOOP("PredictionQuestion",
+                               "folgt QuickSort(%1,%2), denn %1 ist kleiner als PosR = %2."))
+              .arg(a, j)
+        : Tr(QT_TRANSLATE_NOOP("PredictionQuestion",
+                               "folgt nichts, denn %1 ist nicht kleiner als PosR = %2."))
+              .arg(a, j);
+    const QString rightReason = right
+        ? Tr(QT_TRANSLATE_NOOP("PredictionQuestion",
+                               "folgt QuickSort(%1,%2), denn PosL = %1 ist kleiner als %2."))
+              .arg(i, b)
+        : Tr(QT_TRANSLATE_NOOP("PredictionQuestion",
+                               "folgt nichts, denn PosL = %1 ist nicht kleiner als %2."))
+              .arg(i, b);
+    return Tr(QT_TRANSLATE_NOOP("PredictionQuestion", "Links %1 Rechts %2"))
+        .arg(leftReason, rightReason);
 }
 
 std::optional<PredictionQuestion> PredictionQuestion::At(const QList<WalkPause> &pauses,
                                                          qint32 index)
 {
     const WalkPause &pause = pauses.at(index);
-    if (pause.Line == Line::LeftScan && pause.Text == LeftScanBegins)
-        return ScanStop(Kind::LeftStop, pause.Call, ScanEnd(pauses, index).Call);
-    if (pause.Line == Line::RightScan && pause.Text == RightScanBegins)
-        return ScanStop(Kind::RightStop, pause.Call, ScanEnd(pauses, index).Call);
-    if (pause.Line == Line::RightScan && pause.Text == BelongsOther && index + 1 < pauses.size())
-        return Exchange(pause.Call, pauses.at(index + 1));
-    if (pause.Line == Line::Until)
-        return NestedCalls(pause.Call);
+    switch (pause.Step.Kind) {
+    case StepKind::LeftScanBegins:
+        return ScanStop(Kind::LeftStop, pause.Call,
+                        ScanEnd(pauses, index, StepKind::LeftScanEnds).Call);
+    case StepKind::RightScanBegins:
+        return ScanStop(Kind::RightStop, pause.Call,
+                        ScanEnd(pauses, index, StepKind::RightScanEnds).Call);
+    case StepKind::RightScanEnds:
+        if (index + 1 < pauses.size())
+            return Exchange(pause.Call, pauses.at(index + 1));
+        break;
+    case StepKind::LoopEnds:
+        return NestedCalls(pauses, index);
+    default:
+        break;
+    }
     return std::nullopt;
 }

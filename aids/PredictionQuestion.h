@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -36,6 +37,13 @@ struct PredictionQuestion
     bool AsksForPosition() const { return Asks == Kind::LeftStop || Asks == Kind::RightStop; }
     // "Richtig! " or "Leider nicht. ", then the reason.
     QString Feedback(qint32 chosen) const;
+
+    // "Keine", "Nur links", "Nur rechts", "Beide": which nested calls follow.
+    static QStringList CallAnswers();
+    // Why the call exchanges two elements where both scans stopped, or not.
+    static QString ExchangeReason(const CallState &call, bool exchanged);
+    // Why the call at the end of its loop makes the nested calls it makes.
+    static QString CallsReason(const CallState &call, bool left, bool right);
 
     // The question the learner is asked at pause `index` (from 0) of the run
     // whose pauses are `pauses`, if that pause asks one.

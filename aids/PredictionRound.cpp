@@ -1,15 +1,17 @@
 #include "PredictionRound.h"
 
-void PredictionRound::Start(const ValueSet &run)
+#include <QCoreApplication>
+
+void PredictionRound::Start(const QList<WalkPause> &runPauses)
 {
-    pauses = RunLookAhead::Of(run);
+    pauses = runPauses;
     reached = -1;
     open.reset();
     answered = 0;
     right = 0;
 }
 
-void PredictionRound::PauseReached(bool asking)
+void PredictionRound::PauseOnView(bool asking)
 {
     ++reached;
     open.reset();
@@ -37,5 +39,7 @@ QString PredictionRound::ScoreText() const
 {
     if (answered == 0)
         return QString();
-    return QStringLiteral("Vorhersagen: %1 von %2 richtig").arg(right).arg(answered);
+    return QCoreApplication::translate("PredictionRound", "Vorhersagen: %1 von %2 richtig")
+        .arg(right)
+        .arg(answered);
 }

@@ -11,11 +11,11 @@
 class PredictionRound
 {
 public:
-    // A run over `run` starts: its pauses are looked ahead, the score is reset.
-    void Start(const ValueSet &run);
-    // The run has reached its next live pause. With `asking` the question of
+    // A run whose pauses will be `pauses` starts: the score is reset.
+    void Start(const QList<WalkPause> &pauses);
+    // The run's next live pause is on view. With `asking` the question of
     // that pause, if it has one, opens; any question still open closes.
-    void PauseReached(bool asking);
+    void PauseOnView(bool asking);
     // The question closes unanswered; it does not count.
     void Close();
 

@@ -1,27 +1,25 @@
 #include "RunHistory.h"
 
-#include "RunLookAhead.h"
-
 RunHistory::RunHistory(TCanvas &surface, const CallPanelPainter &painter)
     : replay(surface, painter)
 {
 }
 
-void RunHistory::Start(const ValueSet &run)
+void RunHistory::Start(const ValueSet &run, qint32 runPauseCount)
 {
     entries.clear();
     onView = -1;
-    pauseCount = static_cast<qint32>(RunLookAhead::Of(run).size());
+    pauseCount = runPauseCount;
     entries.reserve(pauseCount + 1);
     replay.Start(run);
 }
 
-void RunHistory::Add(const HistoryEntry &entry)
+void RunHistory::Add(const WalkPause &entry)
 {
     Q_ASSERT(entries.isEmpty() || NewestOnView());
     entries.append(entry);
     onView = Size() - 1;
-    if (!entry.RunEnd)
+    if (!entry.RunEnd())
         replay.PauseOnView(Size());
 }
 
@@ -39,8 +37,5 @@ TCanvas &RunHistory::Picture(qint32 index)
 
 qint64 RunHistory::MemoryBytes() const
 {
-    qint64 bytes = replay.MemoryBytes() + entries.capacity() * qint64(sizeof(HistoryEntry));
-    for (const HistoryEntry &entry : entries)
-        bytes += entry.Text.capacity() * qint64(sizeof(QChar));
-    return bytes;
+    return replay.MemoryBytes() + entries.capacity() * qint64(sizeof(WalkPause));
 }

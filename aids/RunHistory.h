@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HistoryEntry.h"
 #include "PictureReplay.h"
+#include "WalkPause.h"
 
 #include <QList>
 
@@ -17,19 +17,18 @@ public:
     // outlive it.
     RunHistory(TCanvas &surface, const CallPanelPainter &painter);
 
-    // A new run over `run` is about to start on the surface: the entries of
-    // the run before go, and the number of pauses of the new one is counted
-    // with a walk that shows nothing.
-    void Start(const ValueSet &run);
+    // A new run over `run`, with `pauseCount` pauses, is about to start on
+    // the surface: the entries of the run before go.
+    void Start(const ValueSet &run, qint32 pauseCount);
 
     // The run has reached its next pause, or its end, and the surface shows
     // it: the new entry is on view.
-    void Add(const HistoryEntry &entry);
+    void Add(const WalkPause &entry);
 
     // The number of pauses of the run, 0 before the first run.
     qint32 PauseCount() const { return pauseCount; }
     qint32 Size() const { return static_cast<qint32>(entries.size()); }
-    const HistoryEntry &Entry(qint32 index) const { return entries.at(index); }
+    const WalkPause &Entry(qint32 index) const { return entries.at(index); }
 
     /* 0 <= OnView() < Size() once an entry exists */
     qint32 OnView() const { return onView; }
@@ -46,7 +45,7 @@ public:
     void SetReplayProbe(PictureReplay::Probe probe) { replay.SetProbe(std::move(probe)); }
 
 private:
-    QList<HistoryEntry> entries;
+    QList<WalkPause> entries;
     qint32 onView = -1;
     qint32 pauseCount = 0;
     PictureReplay replay;

@@ -13,22 +13,14 @@ public:
     QList<WalkPause> pauses;
 
 private:
-    void ShowStep(qint32 line, const QString &text) override
-    {
-        announcedLine = line;
-        announcedText = text;
-    }
+    void ShowStep(const WalkStep &step) override { announced = step; }
     void ShowCallPanel(qint32, qint32, qint32, qint32, qint32, qint32, const QString &) override { }
-    void Pause(const CallState &call) override
-    {
-        pauses.append(WalkPause{announcedLine, announcedText, call});
-    }
+    void Pause(const CallState &call) override { pauses.append(WalkPause{announced, call}); }
     void DrawValues(const CallState &) override { }
     void DrawPivot(const CallState &) override { }
     void DrawMarkers(const CallState &) override { }
 
-    qint32 announcedLine = -1;
-    QString announcedText;
+    WalkStep announced;
 };
 
 } // namespace

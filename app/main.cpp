@@ -39,7 +39,7 @@ int main(int argc, char *argv[])
     // Created once, in this order, and destroyed in reverse when the loop ends.
     auto mainWindow = std::make_unique<TfrmMain>();
     frmMain = mainWindow.get();
-    auto settings = std::make_unique<TfrmEinstell>(mainWindow.get());
+    auto settings = std::make_unique<TfrmEinstell>(mainWindow->Session(), mainWindow.get());
     frmEinstell = settings.get();
     auto about = std::make_unique<TAboutBox>(mainWindow.get());
     AboutBox = about.get();

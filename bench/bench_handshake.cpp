@@ -27,12 +27,8 @@ struct TenValueWorker
     CountingDrawing drawing;
     TQuicksort sorter{window, drawing};
 
-    TenValueWorker()
-    {
-        sorter.Werte = kTenValues;
-        sorter.AnzWerte = 10;
-        window.settings = {kTenValues, 10};
-    }
+    // The step button: starts the next run, or lets the walk go on.
+    void Press() { PressStep(sorter, {kTenValues, 10}); }
 };
 
 void GoOnToStepShown(benchmark::State &state)
@@ -46,7 +42,7 @@ void GoOnToStepShown(benchmark::State &state)
         const auto pauses = window.atPauses.size();
         const int runs = window.runsFinished;
         clock.start();
-        worker.sorter.Resume();
+        worker.Press();
         ServeUntil([&] { return window.atPauses.size() > pauses || window.runsFinished > runs; });
         const double elapsed = double(clock.nsecsElapsed()) / 1000.0;
         state.SetIterationTime(elapsed / 1e6);
@@ -72,7 +68,7 @@ BENCHMARK(WholeWalkOfTenValues)->Unit(benchmark::kMicrosecond);
 void PausedWorkerCpu(benchmark::State &state)
 {
     TenValueWorker worker;
-    worker.sorter.Resume();
+    worker.Press();
     ServeUntil([&] { return worker.window.atPauses.size() == 1; });
 
     for (auto _ : state) {

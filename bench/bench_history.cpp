@@ -32,7 +32,7 @@ struct FinishedRun
         } while (!rig.RunFinished());
     }
     TfrmMain &Main() { return rig.Main(); }
-    RunHistory &Entries() { return Main().History().Entries(); }
+    RunHistory &Entries() { return Main().Session().History(); }
 };
 
 // Serves what the press left to do: the repaints of the window, the

@@ -33,7 +33,7 @@ void AutomaticRun(ProgramRig &rig, QRandomGenerator &random, qint32 count)
     for (qint32 i = 1; i <= TFeld::kCapacity; ++i)
         values[i] = random.bounded(-20, 100);
     rig.Confirm(values, count, true);
-    rig.Main().TmrGo->setInterval(0);
+    SetInterval(rig.Main(), 0);
     rig.Main().cmdNextClick();
     ServeUntil([&] { return rig.RunFinished() && rig.Main().cmdEinstell->isEnabled(); });
 }

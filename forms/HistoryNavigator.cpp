@@ -1,157 +1,63 @@
 #include "HistoryNavigator.h"
 
-#include "StepButtonTexts.h"
-#include "UMain.h"
+#include "AidLabel.h"
+#include "RunSession.h"
+#include "TCanvas.h"
 
 #include <QClipboard>
-#include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QShortcut>
-#include <QTimer>
 
-HistoryNavigator::HistoryNavigator(TfrmMain &window, TCanvas &surface,
-                                   const CallPanelPainter &painter)
-    : window(window)
-    , surface(surface)
-    , history(surface, painter)
+HistoryNavigator::HistoryNavigator(RunSession &session, const HistoryControls &controls,
+                                   QWidget &window)
+    : session(session)
+    , controls(controls)
 {
-    connect(window.cmdSchrittZurueck, &QPushButton::clicked, this, &HistoryNavigator::StepBack);
-    connect(window.cmdBildKopieren, &QPushButton::clicked, this, &HistoryNavigator::CopyPicture);
-    // Anywhere in the main window, and only where the buttons themselves are usable.
+    connect(controls.back, &QPushButton::clicked, &session, &RunSession::Back);
+    connect(controls.copyPicture, &QPushButton::clicked, this, &HistoryNavigator::CopyPicture);
     auto *back = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), &window);
-    connect(back, &QShortcut::activated, window.cmdSchrittZurueck, &QPushButton::click);
+    connect(back, &QShortcut::activated, controls.back, &QPushButton::click);
     auto *forward = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), &window);
-    connect(forward, &QShortcut::activated, window.cmdSchrittVor, &QPushButton::click);
+    connect(forward, &QShortcut::activated, controls.forward, &QPushButton::click);
 
-    window.cmdNext->installEventFilter(this);
-    UpdateControls();
+    connect(&session, &RunSession::StateChanged, this, &HistoryNavigator::ShowState);
+    connect(&session, &RunSession::EntryShown, this, [this] {
+        ShowCounter();
+        ShowState();
+    });
+    ShowCounter();
+    ShowState();
 }
 
-void HistoryNavigator::RunStarts(const ValueSet &run)
+void HistoryNavigator::ShowState()
 {
-    Q_ASSERT(!LookingBack());
-    history.Start(run);
-    WalkGoesOn();
+    const RunSession::Phase phase = session.CurrentPhase();
+    controls.back->setEnabled(session.WalkStill() && session.History().OnView() > 0);
+    controls.forward->setEnabled(phase != RunSession::Phase::Ready
+                                 && phase != RunSession::Phase::Finished);
 }
 
-void HistoryNavigator::StepAnnounced(qint32 line, const QString &text)
+// The counter changes only when an entry comes on view: while a new run
+// works out its first step, the end of the last one still reads as such.
+void HistoryNavigator::ShowCounter()
 {
-    announcedLine = line;
-    announcedText = text;
-}
-
-void HistoryNavigator::PauseShown(const CallState &call)
-{
-    history.Add(HistoryEntry{announcedLine, announcedText, call, false});
-    walkStill = true;
-    PutOnView(history.Size() - 1, Showing::Live);
-}
-
-void HistoryNavigator::RunFinished()
-{
-    history.Add(HistoryEntry{announcedLine, announcedText, CallState{}, true});
-    walkStill = true;
-    PutOnView(history.Size() - 1, Showing::Live);
-}
-
-void HistoryNavigator::WalkGoesOn()
-{
-    walkStill = false;
-    UpdateControls();
-}
-
-bool HistoryNavigator::ShowNextOlder()
-{
-    if (!LookingBack())
-        return false;
-    const qint32 next = history.OnView() + 1;
-    PutOnView(next, next == history.Size() - 1 ? Showing::NewestAgain : Showing::Older);
-    return true;
-}
-
-// Only while the walk stands still: the entries are complete up to the
-// newest, and nothing the worker does can change the view behind our back.
-void HistoryNavigator::StepBack()
-{
-    if (!walkStill || history.OnView() < 1)
-        return;
-    PutOnView(history.OnView() - 1, Showing::Older);
+    QString text;
+    if (session.HasEntryOnView()) {
+        text = session.EntryOnView().RunEnd() ? tr("Lauf beendet")
+                                              : tr("Schritt %1 von %2")
+                                                    .arg(session.History().OnView() + 1)
+                                                    .arg(session.History().PauseCount());
+    }
+    AidLabel::Show(controls.counter, text);
 }
 
 void HistoryNavigator::CopyPicture()
 {
-    TCanvas &shown = PictureOnView();
+    TCanvas &shown = session.PictureOnView();
     shown.Lock();
     const QImage picture = shown.Image().copy();
     shown.Unlock();
     QGuiApplication::clipboard()->setImage(picture);
-}
-
-bool HistoryNavigator::LookingBack() const
-{
-    return history.Size() > 0 && !history.NewestOnView();
-}
-
-bool HistoryNavigator::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == window.cmdNext && event->type() == QEvent::EnabledChange)
-        UpdateControls();
-    return QObject::eventFilter(watched, event);
-}
-
-// Every entry comes on view here, and the window hears of each.
-void HistoryNavigator::PutOnView(qint32 index, Showing showing)
-{
-    history.Show(index);
-    const HistoryEntry &entry = history.Entry(index);
-    if (showing != Showing::Live) {
-        window.ShowStepText(entry.Line, entry.Text);
-        window.ImgDarstell->SetCanvas(&PictureOnView());
-        if (showing == Showing::Older)
-            ShowAsPaused();
-        else
-            RestoreStateOf(entry);
-    }
-    window.lblSchrittzaehler->setText(CounterText());
-    UpdateControls();
-    window.HistoryEntryShown(entry);
-}
-
-void HistoryNavigator::ShowAsPaused()
-{
-    window.TmrGo->stop();
-    window.cmdNext->setText(StepButtonTexts::Step);
-    window.cmdEinstell->setEnabled(false);
-}
-
-// In a paused run the timer runs again as after a step (in automatic mode);
-// after the end the window is ready for the next run.
-void HistoryNavigator::RestoreStateOf(const HistoryEntry &newest)
-{
-    if (newest.RunEnd) {
-        window.cmdNext->setText(StepButtonTexts::Start);
-        window.cmdEinstell->setEnabled(true);
-    } else {
-        window.cmdNext->setText(StepButtonTexts::Step);
-        window.cmdEinstell->setEnabled(false);
-        window.ArmTimer();
-    }
-}
-
-void HistoryNavigator::UpdateControls()
-{
-    window.cmdSchrittZurueck->setEnabled(walkStill && history.OnView() > 0);
-    window.cmdSchrittVor->setEnabled(window.cmdNext->isEnabled());
-}
-
-QString HistoryNavigator::CounterText() const
-{
-    if (history.Entry(history.OnView()).RunEnd)
-        return QStringLiteral("Lauf beendet");
-    return QStringLiteral("Schritt %1 von %2").arg(history.OnView() + 1).arg(history.PauseCount());
-}
-
-TCanvas &HistoryNavigator::PictureOnView()
-{
-    return LookingBack() ? history.Picture(history.OnView()) : surface;
 }

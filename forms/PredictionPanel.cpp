@@ -1,10 +1,14 @@
 #include "PredictionPanel.h"
 
 #include "CallGeometry.h"
-#include "UMain.h"
+#include "RunSession.h"
 
+#include <QCheckBox>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QShortcut>
 
 namespace {
@@ -22,8 +26,10 @@ qint32 PositionOfDigit(int digit)
 
 } // namespace
 
-PredictionPanel::PredictionPanel(TfrmMain &window)
-    : window(window)
+PredictionPanel::PredictionPanel(RunSession &session, const PredictionControls &controls,
+                                 QWidget &window)
+    : session(session)
+    , controls(controls)
 {
     for (int digit = 0; digit < kDigitKeys; ++digit) {
         auto *key = new QShortcut(QKeySequence(Qt::Key_0 + digit), &window);
@@ -32,63 +38,29 @@ PredictionPanel::PredictionPanel(TfrmMain &window)
                 [this, digit] { AnswerPosition(PositionOfDigit(digit)); });
         digitKeys << key;
     }
-    window.ImgDarstell->installEventFilter(this);
-    window.chkVorhersagen->installEventFilter(this);
-}
-
-void PredictionPanel::RunStarts(const ValueSet &run)
-{
-    round.Start(run);
-    ShowQuestion();
-    window.lblRueckmeldung->setText(QString());
-    window.lblPunktestand->setText(QString());
-}
-
-void PredictionPanel::PauseShown(const CallState &pauseCall)
-{
-    call = pauseCall;
-    round.PauseReached(window.chkVorhersagen->isChecked());
-    if (QuestionOpen())
-        window.lblRueckmeldung->setText(QString());
-    ShowQuestion();
-}
-
-void PredictionPanel::CloseQuestion()
-{
-    if (!QuestionOpen())
-        return;
-    round.Close();
-    ShowQuestion();
-}
-
-void PredictionPanel::Answer(qint32 chosen)
-{
-    if (!QuestionOpen() || chosen < 0 || chosen >= round.Open()->Answers.size())
-        return;
-    const QString feedback = round.Answer(chosen);
-    ShowQuestion();
-    ShowFeedback(feedback);
-    // The walk waits at its pause; in automatic mode its timer runs again.
-    window.ArmTimer();
+    controls.picture->installEventFilter(this);
+    controls.ask->installEventFilter(this);
+    connect(controls.ask, &QCheckBox::toggled, &session, &RunSession::SetAsking);
+    connect(&session, &RunSession::QuestionChanged, this, &PredictionPanel::ShowQuestion);
 }
 
 void PredictionPanel::AnswerPosition(qint32 position)
 {
-    if (QuestionOpen() && round.Open()->AsksForPosition())
-        Answer(position - round.Open()->FirstPosition);
+    const auto &question = session.OpenQuestion();
+    if (question && question->AsksForPosition())
+        session.Answer(position - question->FirstPosition);
 }
 
 bool PredictionPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    // Like every aid, the check box is pressed with Return as well as Space.
-    if (watched == window.chkVorhersagen && event->type() == QEvent::KeyPress) {
+    if (watched == controls.ask && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            window.chkVorhersagen->click();
+            controls.ask->click();
             return true;
         }
     }
-    if (watched == window.ImgDarstell && event->type() == QEvent::MouseButtonPress) {
+    if (watched == controls.picture && event->type() == QEvent::MouseButtonPress) {
         const auto *press = static_cast<QMouseEvent *>(event);
         if (press->button() == Qt::LeftButton) {
             const qint32 position = PositionAt(press->position().toPoint());
@@ -99,26 +71,30 @@ bool PredictionPanel::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-// The question on view is the open one, or none; its buttons follow it.
+// The question on view is the open one, or none; its buttons follow it. A
+// label tells a screen reader of its new name itself, and only when its
+// text changes.
 void PredictionPanel::ShowQuestion()
 {
     ClearAnswers();
-    const auto &question = round.Open();
-    window.lblFrage->setText(question ? question->Text : QString());
+    const auto &question = session.OpenQuestion();
+    controls.question->setText(question ? question->Text : QString());
+    controls.feedback->setText(session.Feedback());
+    controls.score->setText(session.Score());
     for (QShortcut *key : std::as_const(digitKeys))
         key->setEnabled(question && question->AsksForPosition());
     if (!question)
         return;
 
     const int columns = question->AsksForPosition() ? kPositionColumns : kWordColumns;
-    QWidget *previous = window.chkVorhersagen;
+    QWidget *previous = controls.ask;
     for (const PredictionQuestion::Answer &answer : question->Answers) {
-        auto *button = new QPushButton(answer.Caption, window.PnlAntworten);
+        auto *button = new QPushButton(answer.Caption, controls.answers);
         button->setAccessibleName(answer.AccessibleName);
         button->setAutoDefault(true);
         const auto index = static_cast<int>(answerButtons.size());
-        connect(button, &QPushButton::clicked, this, [this, index] { Answer(index); });
-        window.LayAntworten->addWidget(button, index / columns, index % columns);
+        connect(button, &QPushButton::clicked, this, [this, index] { session.Answer(index); });
+        controls.answerLayout->addWidget(button, index / columns, index % columns);
         button->show();
         QWidget::setTabOrder(previous, button);
         previous = button;
@@ -137,20 +113,15 @@ void PredictionPanel::ClearAnswers()
     }
     answerButtons.clear();
     if (hadFocus)
-        window.cmdNext->setFocus();
-}
-
-// A label tells a screen reader of its new name itself, and only when its
-// text changes.
-void PredictionPanel::ShowFeedback(const QString &feedback)
-{
-    window.lblRueckmeldung->setText(feedback);
-    window.lblPunktestand->setText(round.ScoreText());
+        controls.stepButton->setFocus();
 }
 
 // Only the cells of the current call's panel answer, in the rows of its own level.
 qint32 PredictionPanel::PositionAt(QPoint point) const
 {
+    if (!session.HasEntryOnView())
+        return 0;
+    const CallState &call = session.EntryOnView().Call;
     if (point.y() < call.Y || point.y() >= call.Y + CallGeometry::kLevelHeight)
         return 0;
     const qint32 position = CallGeometry::PositionAt(point.x(), call.X, call.AnzWerte);

@@ -3,12 +3,10 @@
 #include "EnterKey.h"
 #include "FormFonts.h"
 #include "IntegerText.h"
-#include "TQuicksort.h"
-#include "UMain.h"
+#include "RunSession.h"
 
 #include <QDateTime>
 #include <QKeyEvent>
-#include <QTimer>
 
 #include <optional>
 
@@ -28,8 +26,9 @@ std::optional<qint32> IntegerFrom(const QString &text)
 
 } // namespace
 
-TfrmEinstell::TfrmEinstell(QWidget *parent)
+TfrmEinstell::TfrmEinstell(RunSession &session, QWidget *parent)
     : QDialog(parent)
+    , session(session)
 {
     {
         const FormFonts::WhileBuilding fonts(this);
@@ -43,6 +42,12 @@ TfrmEinstell::TfrmEinstell(QWidget *parent)
     move(kDesignedPlace);
     updnAnzwerte->Associate(edtAnzwerte);
     FormCreate();
+    session.SetSettingsSource([this] { return ValueSet{Werte, AnzWerte}; });
+}
+
+TfrmEinstell::~TfrmEinstell()
+{
+    session.SetSettingsSource({});
 }
 
 void TfrmEinstell::FormCreate()
@@ -113,11 +118,9 @@ void TfrmEinstell::SAusgabeSetEditText(int ACol, int /*ARow*/, const QString &Va
 // The dialog's own data stay as they are; the timer is neither started nor stopped.
 void TfrmEinstell::cmdSaveClick()
 {
-    frmMain->Sorter->Werte = Werte;
-    frmMain->Sorter->AnzWerte = AnzWerte;
+    session.Configure(ValueSet{Werte, AnzWerte});
     accept();
-    frmMain->AutoStep = CbxUseTimer->isChecked();
-    frmMain->TmrGo->setInterval(TbrSpeed->value());
+    session.SetPacing(CbxUseTimer->isChecked(), TbrSpeed->value());
 }
 
 // QDialog would reject on Escape and press a default button on Enter. This

@@ -7,10 +7,12 @@
 #include <QDialog>
 #include <QRandomGenerator>
 
+class RunSession;
+
 // The settings dialog: the program's master copy of the values and their
-// count, and the pacing of the walk. Its OK hands the values and the count to
-// the worker and the pacing to the main window; the worker takes the values
-// and the count from here once more at the end of every run.
+// count, and the pacing of the walk. Its OK hands the values, the count and
+// the pacing to the run session; the session takes the values and the count
+// from here once more at the end of every run.
 //
 // It is created once, only ever hidden between showings, and keeps all it
 // holds from one showing to the next. OK is its only way out: Escape does
@@ -21,7 +23,9 @@ class TfrmEinstell : public QDialog, public Ui::TfrmEinstell
     Q_OBJECT
 
 public:
-    explicit TfrmEinstell(QWidget *parent = nullptr);
+    // `session` must outlive the dialog.
+    explicit TfrmEinstell(RunSession &session, QWidget *parent = nullptr);
+    ~TfrmEinstell() override;
 
     // All ten values are held at all times, also those beyond the count.
     // Written only by the dialog's own handlers, on the UI thread.
@@ -44,6 +48,7 @@ private:
     void ClearWerte();
     void ShowWerte();
 
+    RunSession &session;
     QRandomGenerator random;
 };
 

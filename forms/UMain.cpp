@@ -6,22 +6,18 @@
 #include "HistoryNavigator.h"
 #include "PictureDescription.h"
 #include "PredictionPanel.h"
-#include "StepButtonTexts.h"
-#include "TQuicksort.h"
 #include "UEinstell.h"
 #include "UInfo.h"
+#include "WalkTexts.h"
 
 #include <QCloseEvent>
 #include <QScreen>
 #include <QShowEvent>
-#include <QTimer>
 
 TfrmMain *frmMain = nullptr;
 
 namespace {
 constexpr int kListingItemHeight = 16;
-const QString &kStartCaption = StepButtonTexts::Start;
-const QString &kStepCaption = StepButtonTexts::Step;
 
 // QWidget's setter sends the accessibility event for a changed description
 // itself, even when the text stays the same; setting only what changed lets a
@@ -35,9 +31,9 @@ void ChangeAccessibleDescription(QWidget *widget, const QString &description)
 
 TfrmMain::TfrmMain(QWidget *parent)
     : QWidget(parent)
-    , TmrGo(new QTimer(this))
     , canvas(QSize(CallGeometry::kSurfaceWidth, CallGeometry::kSurfaceHeight))
     , painter(canvas)
+    , session(canvas, painter)
 {
     {
         const FormFonts::WhileBuilding fonts(this);
@@ -53,17 +49,21 @@ TfrmMain::TfrmMain(QWidget *parent)
     explainPalette.setColor(QPalette::Base, explainPalette.color(QPalette::Button));
     edtExplain->setPalette(explainPalette);
 
-    TmrGo->setObjectName(QStringLiteral("TmrGo"));
-    connect(TmrGo, &QTimer::timeout, this, &TfrmMain::TmrGoTimer);
-    history = std::make_unique<HistoryNavigator>(*this, canvas, painter);
-    predictions = std::make_unique<PredictionPanel>(*this);
+    connect(&session, &RunSession::StateChanged, this, &TfrmMain::ShowPhase);
+    connect(&session, &RunSession::StepAnnounced, this, &TfrmMain::ShowStepText);
+    connect(&session, &RunSession::EntryShown, this, &TfrmMain::ShowEntry);
+    history = std::make_unique<HistoryNavigator>(
+        session,
+        HistoryControls{cmdSchrittZurueck, cmdSchrittVor, lblSchrittzaehler, cmdBildKopieren},
+        *this);
+    predictions = std::make_unique<PredictionPanel>(
+        session,
+        PredictionControls{chkVorhersagen, lblFrage, PnlAntworten, LayAntworten, lblRueckmeldung,
+                           lblPunktestand, ImgDarstell, cmdNext},
+        *this);
 }
 
-TfrmMain::~TfrmMain()
-{
-    if (Sorter)
-        Sorter->Close();
-}
+TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::ShowCoveringScreen()
 {
@@ -86,8 +86,8 @@ void TfrmMain::FormShow()
 {
     painter.ClearDrawing(lbxQuickSource->font());
     ImgDarstell->SetCanvas(&canvas);
-    AutoStep = true;
-    Sorter = new TQuicksort(*this, painter, this);
+    // AutoStep := true, then the worker.
+    session.CreateWorker();
     lbxQuickSource->setFocus();
 }
 
@@ -101,9 +101,7 @@ void TfrmMain::keyPressEvent(QKeyEvent *event)
 // can reach a destroyed window.
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
-    TmrGo->stop();
-    if (Sorter)
-        Sorter->Close();
+    session.Close();
     event->accept();
 }
 
@@ -114,42 +112,14 @@ void TfrmMain::cmdCloseClick()
 
 void TfrmMain::cmdNextClick()
 {
-    if (history->ShowNextOlder())
-        return;
-    predictions->CloseQuestion();
-    if (Sorter->GateState() == StepGate::State::Idle) {
-        const ValueSet run{Sorter->Werte, Sorter->AnzWerte};
-        history->RunStarts(run);
-        predictions->RunStarts(run);
-    }
-    cmdNext->setText(kStepCaption);
-    Sorter->Resume();
-    cmdEinstell->setEnabled(false);
-    history->WalkGoesOn();
+    session.GoOn();
 }
 
-void TfrmMain::TmrGoTimer()
-{
-    TmrGo->stop();
-    predictions->CloseQuestion();
-    Sorter->ResumeStep();
-    history->WalkGoesOn();
-}
-
-// QTimer::start would restart a running period; the rhythm of a running
-// timer is left alone. An open question holds the timer until it is answered.
-void TfrmMain::ArmTimer()
-{
-    if (!AutoStep || predictions->QuestionOpen())
-        TmrGo->stop();
-    else if (!TmrGo->isActive())
-        TmrGo->start();
-}
-
+// The dialog's OK hands the values and the pacing to the session, which
+// makes the step button usable from then on.
 void TfrmMain::cmdEinstellClick()
 {
-    if (frmEinstell->exec() == QDialog::Accepted)
-        cmdNext->setEnabled(true);
+    frmEinstell->exec();
 }
 
 void TfrmMain::cmdInfoClick()
@@ -157,51 +127,41 @@ void TfrmMain::cmdInfoClick()
     AboutBox->exec();
 }
 
-void TfrmMain::SelectStep(qint32 line, const QString &text)
+void TfrmMain::cmdSchrittVorClick()
 {
-    history->StepAnnounced(line, text);
-    ShowStepText(line, text);
+    session.Forward();
 }
 
-void TfrmMain::ShowStepText(qint32 line, const QString &text)
+// Before the first run and after each, "Sortieren" starts a run and the
+// settings can change; from the first step to the end of the run, and
+// while looking back at one, the button goes on by a step.
+void TfrmMain::ShowPhase()
 {
+    const bool betweenRuns = session.CanConfigure();
+    cmdNext->setText(betweenRuns ? tr("Sortieren") : tr("Nächster Schritt"));
+    cmdNext->setEnabled(session.CanStart());
+    cmdEinstell->setEnabled(betweenRuns);
+}
+
+void TfrmMain::ShowStepText(const WalkStep &step)
+{
+    const qint32 line = step.Line();
     lbxQuickSource->setCurrentRow(line);
     lbxQuickSource->scrollToItem(lbxQuickSource->item(line));
-    edtExplain->setText(text);
+    edtExplain->setText(WalkTexts::Explanation(step));
     edtExplain->setCursorPosition(0);
 }
 
-// The learning aids take the state of the call on view from here.
-void TfrmMain::StepShown(const CallState &call)
+// A live entry is on view already; one looked back at, or the newest
+// again, brings its line, explanation and picture.
+void TfrmMain::ShowEntry(bool live)
 {
-    history->PauseShown(call);
-    predictions->PauseShown(call);
-}
-
-// Questions belong to the live pause: looking back closes an open one.
-void TfrmMain::HistoryEntryShown(const HistoryEntry &entry)
-{
-    if (history->LookingBack())
-        predictions->CloseQuestion();
-    ShowPictureDescription(entry.RunEnd ? PictureDescription::RunFinished
-                                        : PictureDescription::OfCall(entry.Call));
-}
-
-void TfrmMain::StopTimer()
-{
-    TmrGo->stop();
-}
-
-ValueSet TfrmMain::CurrentSettings()
-{
-    return ValueSet{frmEinstell->Werte, frmEinstell->AnzWerte};
-}
-
-void TfrmMain::ShowRunFinished()
-{
-    cmdNext->setText(kStartCaption);
-    cmdEinstell->setEnabled(true);
-    history->RunFinished();
+    const WalkPause &entry = session.EntryOnView();
+    if (!live) {
+        ShowStepText(entry.Step);
+        ImgDarstell->SetCanvas(&session.PictureOnView());
+    }
+    ShowPictureDescription(PictureDescription::Of(entry));
 }
 
 void TfrmMain::ShowPictureDescription(const QString &description)

@@ -3,7 +3,7 @@
 #include "ui_UMain.h"
 
 #include "CallPanelPainter.h"
-#include "IWalkWindow.h"
+#include "RunSession.h"
 #include "TCanvas.h"
 
 #include <QWidget>
@@ -12,15 +12,13 @@
 
 class HistoryNavigator;
 class PredictionPanel;
-class QTimer;
-class TQuicksort;
-struct HistoryEntry;
 
 // The main window: the drawing of the recursion, the explanation of the
 // current step, the listing with the step's line selected, and the buttons
-// that pace the walk. It creates the worker when it is first shown and ends
-// it, joined, when it is closed.
-class TfrmMain : public QWidget, public Ui::TfrmMain, private IWalkWindow
+// that pace the walk. It shows what its run session has on view and hands
+// the learner's presses to it; the session creates the worker when the
+// window is first shown and ends it, joined, when the window is closed.
+class TfrmMain : public QWidget, public Ui::TfrmMain
 {
     Q_OBJECT
 
@@ -32,39 +30,31 @@ public:
     // no window manager maximises it.
     void ShowCoveringScreen();
 
-    // After each step the worker asks for the timer: it runs exactly when
-    // AutoStep is true and no prediction question waits for its answer. The
-    // settings dialog's OK writes AutoStep, the worker's values and the
-    // timer's interval.
-    bool AutoStep = false;
-    TQuicksort *Sorter = nullptr;
-    QTimer *const TmrGo;
-    void ArmTimer() override;
-
-    // The drawing surface that ImgDarstell shows.
+    // The run on view, with the worker (Sorter), the step timer (TmrGo)
+    // and AutoStep.
+    RunSession &Session() { return session; }
+    const RunSession &Session() const { return session; }
+    // The drawing surface that ImgDarstell shows while the walk is live.
     const TCanvas &Surface() const { return canvas; }
-
-    // Tells a screen reader what the picture on view shows: the drawing's
-    // accessible description, and the step button's (the explanation on view,
-    // a blank, and the drawing's), so that a learner who keeps the focus on
-    // the button hears each step. Call it once the explanation is on view.
-    void ShowPictureDescription(const QString &description);
     // Going back through the current run, in the "Lernhilfen" column.
     HistoryNavigator &History() { return *history; }
     // Questions about what the walk does next, below the history's controls.
     PredictionPanel &Predictions() { return *predictions; }
-    // Selects listing line `line` and shows `text` as the explanation.
-    void ShowStepText(qint32 line, const QString &text);
-    // Every entry of the run's history comes on view through here, live at
-    // its pause or looked back at, once the window shows it.
-    void HistoryEntryShown(const HistoryEntry &entry);
+
+    // Tells a screen reader what the picture on view shows: the drawing's
+    // accessible description, and the step button's (the explanation on
+    // view, a blank, and the drawing's), so that a learner who keeps the
+    // focus on the button hears each step.
+    void ShowPictureDescription(const QString &description);
 
 public slots:
     void cmdCloseClick();
     void cmdNextClick();
     void cmdEinstellClick();
     void cmdInfoClick();
-    void TmrGoTimer();
+    // "Schritt vor": goes forward through the history and on through a
+    // paused run; it never starts a run.
+    void cmdSchrittVorClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -74,16 +64,18 @@ protected:
 
 private:
     void FormShow();
-
-    // IWalkWindow, on the UI thread inside the worker's hand-overs
-    void SelectStep(qint32 line, const QString &text) override;
-    void StepShown(const CallState &call) override;
-    void StopTimer() override;
-    ValueSet CurrentSettings() override;
-    void ShowRunFinished() override;
+    // The captions and enabled states of the step and settings buttons,
+    // all from the session's phase.
+    void ShowPhase();
+    // Selects the step's listing line and shows its explanation.
+    void ShowStepText(const WalkStep &step);
+    void ShowEntry(bool live);
 
     TCanvas canvas;
     CallPanelPainter painter;
+    // Declared after the surface and its painter, which its worker draws
+    // with: it is destroyed, and the worker joined, before them.
+    RunSession session;
     bool formShowDone = false;
     std::unique_ptr<HistoryNavigator> history;
     std::unique_ptr<PredictionPanel> predictions;

@@ -244,17 +244,18 @@ void tst_CallPanelPainter::pivotLabel_data()
 {
     QTest::addColumn<TFeld>("values");
     QTest::addColumn<int>("anzWerte");
-    QTest::addColumn<QString>("step");
+    QTest::addColumn<WalkStep>("step");
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QString>("label");
 
-    QTest::newRow("first call") << kWorkedExample << 5 << PivotChosen(3, 5) << QPoint(1, 18)
-                                << QStringLiteral("Pivotelement = 5");
+    QTest::newRow("first call") << kWorkedExample << 5 << WalkStep{StepKind::PivotChosen, 3, 5}
+                                << QPoint(1, 18) << QStringLiteral("Pivotelement = 5");
     QTest::newRow("second child, one level down")
-        << kWorkedExample << 5 << PivotChosen(4, 9) << QPoint(466, 83)
+        << kWorkedExample << 5 << WalkStep{StepKind::PivotChosen, 4, 9} << QPoint(466, 83)
         << QStringLiteral("Pivotelement = 9");
-    QTest::newRow("negative pivot") << MakeValues({3, -5, 8}) << 3 << PivotChosen(2, -5)
-                                    << QPoint(1, 18) << QStringLiteral("Pivotelement = -5");
+    QTest::newRow("negative pivot")
+        << MakeValues({3, -5, 8}) << 3 << WalkStep{StepKind::PivotChosen, 2, -5} << QPoint(1, 18)
+        << QStringLiteral("Pivotelement = -5");
 }
 
 namespace {
@@ -280,7 +281,7 @@ void tst_CallPanelPainter::pivotLabel()
 {
     QFETCH(TFeld, values);
     QFETCH(int, anzWerte);
-    QFETCH(QString, step);
+    QFETCH(WalkStep, step);
     QFETCH(QPoint, at);
     QFETCH(QString, label);
 
@@ -306,32 +307,33 @@ void tst_CallPanelPainter::markerRow_data()
 {
     QTest::addColumn<TFeld>("values");
     QTest::addColumn<int>("anzWerte");
-    QTest::addColumn<QString>("step");
+    QTest::addColumn<WalkStep>("step");
     QTest::addColumn<int>("occurrence");
     QTest::addColumn<int>("frameRight");
     QTest::addColumn<QString>("glyphs");
 
     QTest::newRow("worked example, after the first exchange")
-        << kWorkedExample << 5 << BothGrown << 1 << 774
+        << kWorkedExample << 5 << WalkStep{StepKind::BothGrown} << 1 << 774
         << QStringLiteral("b47 b81 b236 b252 y528 y536 y691 y728");
     QTest::newRow("worked example, after the second exchange")
-        << kWorkedExample << 5 << BothGrown << 2 << 774
+        << kWorkedExample << 5 << WalkStep{StepKind::BothGrown} << 2 << 774
         << QStringLiteral("b47 b81 y218 y226 b236 y381 b391 y536 b546 b562 y691 y728");
     QTest::newRow("one value, after its exchange")
-        << MakeValues({7}) << 1 << BothGrown << 1 << 770 << QStringLiteral("b355 y379 b389 y416");
+        << MakeValues({7}) << 1 << WalkStep{StepKind::BothGrown} << 1 << 770
+        << QStringLiteral("b355 y379 b389 y416");
     QTest::newRow("two values, PosL reaches GrenzeR")
-        << MakeValues({1, 2}) << 2 << BothGrown << 1 << 771
+        << MakeValues({1, 2}) << 2 << WalkStep{StepKind::BothGrown} << 1 << 771
         << QStringLiteral("b162 y186 b196 y572 b582 b598 y609");
     QTest::newRow("ten values, scans begin")
-        << MakeValues({5, 3, 10, 1, 7, 2, 9, 4, 8, 6}) << 10 << ScansBegin << 1 << 779
-        << QStringLiteral("b8 b42 b58 y726 y734 y771");
+        << MakeValues({5, 3, 10, 1, 7, 2, 9, 4, 8, 6}) << 10 << WalkStep{StepKind::ScansBegin} << 1
+        << 779 << QStringLiteral("b8 b42 b58 y726 y734 y771");
 }
 
 void tst_CallPanelPainter::markerRow()
 {
     QFETCH(TFeld, values);
     QFETCH(int, anzWerte);
-    QFETCH(QString, step);
+    QFETCH(WalkStep, step);
     QFETCH(int, occurrence);
     QFETCH(int, frameRight);
     QFETCH(QString, glyphs);
@@ -410,7 +412,7 @@ void tst_CallPanelPainter::changedCellShowsOnlyItsNewValue()
     QFETCH(TFeld, exchanged);
 
     PaintedWalk walk;
-    QVERIFY(walk.Walk(values, anzWerte, PaintedWalk::AtStep(Exchanged, 1)));
+    QVERIFY(walk.Walk(values, anzWerte, PaintedWalk::AtStep({StepKind::Exchanged}, 1)));
     const QList<Ink> texts
         = ValueTexts(AnchorsOf(anzWerte, 1, anzWerte), Texts(exchanged, 1, anzWerte), 0);
     QCOMPARE(InkMismatch(walk.Image(), Row(30), texts), QString());

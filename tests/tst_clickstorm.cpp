@@ -39,11 +39,8 @@ void tst_ClickStorm::everyCountedGoOnIsOneStep()
         values[i] = random.bounded(-5, 6);
 
     RecordingWindow window;
-    window.settings = {values, count};
     CountingDrawing drawing;
     TQuicksort sorter(window, drawing);
-    sorter.Werte = values;
-    sorter.AnzWerte = count;
 
     int counted = 0;
     int dropped = 0;
@@ -66,7 +63,7 @@ void tst_ClickStorm::everyCountedGoOnIsOneStep()
         storm.setInterval(random.bounded(3));
         goOn();
     });
-    sorter.Resume();
+    QVERIFY(sorter.StartRun({values, count}));
     storm.start(0);
     QVERIFY(ServeUntil([&] { return window.runsFinished == 1; }));
     storm.stop();

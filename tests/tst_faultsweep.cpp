@@ -26,7 +26,7 @@ template<typename Done> void DriveUntil(TfrmMain &main, Pacing pacing, Done done
     ServeUntil([&] {
         if (done())
             return true;
-        if (pacing == Pacing::Manual && main.Sorter->GateState() == State::Awaiting)
+        if (pacing == Pacing::Manual && main.Session().Worker()->GateState() == State::Awaiting)
             main.cmdNextClick();
         return false;
     });
@@ -40,7 +40,7 @@ int Occurrences(HandshakePoint point)
     HandshakeLatch counter(point, 0, false);
     ProgramRig rig;
     rig.Confirm(kTenValues, 10, false);
-    rig.Main().Sorter->SetProbe(counter.Probe());
+    rig.Main().Session().Worker()->SetProbe(counter.Probe());
     rig.Main().cmdNextClick();
     DriveUntil(rig.Main(), Pacing::Manual, [&] { return rig.RunFinished(); });
     return counter.Count(point);
@@ -53,7 +53,7 @@ struct OnView
         : step(rig.OnView())
         , nextCaption(rig.Main().cmdNext->text())
         , settingsUsable(rig.Main().cmdEinstell->isEnabled())
-        , timerRunning(rig.Main().TmrGo->isActive())
+        , timerRunning(rig.Main().Session().StepTimer().isActive())
         , drawing(rig.Main().Surface().Image().copy())
     {
     }
@@ -98,7 +98,7 @@ void tst_FaultSweep::closeAtEveryPoint_data()
         const char *name;
         HandshakePoint point;
     } points[]
-        = {{"hand-over", HandshakePoint::HandOverServing}, {"pause", HandshakePoint::StepShown}};
+        = {{"hand-over", HandshakePoint::HandOverServing}, {"pause", HandshakePoint::PauseOnView}};
     const struct
     {
         const char *name;
@@ -131,7 +131,7 @@ void tst_FaultSweep::closeAtEveryPoint()
         auto rig = std::make_unique<ProgramRig>();
         TfrmMain &main = rig->Main();
         rig->Confirm(kTenValues, 10, how != Pacing::Manual);
-        main.TmrGo->setInterval(0);
+        SetInterval(main, 0);
         std::optional<OnView> afterClose;
         const auto close = [&] {
             main.close();
@@ -139,8 +139,8 @@ void tst_FaultSweep::closeAtEveryPoint()
         };
         if (atServing)
             latch.RunAtPoint(close);
-        main.Sorter->SetProbe(latch.Probe());
-        TQuicksort *const worker = main.Sorter;
+        main.Session().Worker()->SetProbe(latch.Probe());
+        TQuicksort *const worker = main.Session().Worker();
 
         auto driveAndClose = [&] {
             DriveUntil(main, how, [&] { return latch.WaitUntilReached(std::chrono::seconds(0)); });
@@ -204,11 +204,10 @@ void tst_FaultSweep::closeWhileLookingBack()
         auto rig = std::make_unique<ProgramRig>();
         TfrmMain &main = rig->Main();
         rig->Confirm(kTenValues, 10, automatic);
-        main.TmrGo->setInterval(0);
-        HistoryNavigator &history = main.History();
-        TQuicksort *const worker = main.Sorter;
+        SetInterval(main, 0);
+        TQuicksort *const worker = main.Session().Worker();
         if (duringReplay) {
-            history.Entries().SetReplayProbe([&main] {
+            main.Session().History().SetReplayProbe([&main] {
                 if (main.isVisible())
                     main.close();
             });
@@ -219,7 +218,7 @@ void tst_FaultSweep::closeWhileLookingBack()
         main.cmdNextClick();
         // Back as soon as the pause is on view, before a tick moves the walk on.
         ServeUntil([&] {
-            if (history.Entries().Size() >= pause && main.cmdSchrittZurueck->isEnabled()) {
+            if (main.Session().History().Size() >= pause && main.cmdSchrittZurueck->isEnabled()) {
                 while (pressed < back && main.cmdSchrittZurueck->isEnabled()) {
                     main.cmdSchrittZurueck->click();
                     ++pressed;
@@ -234,14 +233,14 @@ void tst_FaultSweep::closeWhileLookingBack()
             // Whatever is due comes now; none of it may move the walk on.
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
-            QVERIFY(history.LookingBack());
+            QCOMPARE(main.Session().CurrentPhase(), RunSession::Phase::LookingBack);
             QVERIFY(worker->GateState() == State::Awaiting || worker->GateState() == State::Idle);
             main.close();
         }
 
         QVERIFY2(worker->isFinished(), qPrintable(QString::number(pause)));
         QCOMPARE(worker->GateState(), State::Closed);
-        QVERIFY(!main.TmrGo->isActive());
+        QVERIFY(!main.Session().StepTimer().isActive());
         rig.reset();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();

@@ -12,7 +12,12 @@ namespace {
 using Build = std::function<std::unique_ptr<QWidget>()>;
 
 const Build kMainWindow = [] { return std::make_unique<TfrmMain>(); };
-const Build kSettings = [] { return std::make_unique<TfrmEinstell>(); };
+// The dialog hands its values to a run session, which a main window owns;
+// one main window serves every dialog built here and lives to the end.
+const Build kSettings = [] {
+    static TfrmMain *const owner = new TfrmMain;
+    return std::make_unique<TfrmEinstell>(owner->Session());
+};
 const Build kAbout = [] { return std::make_unique<TAboutBox>(); };
 
 } // namespace

@@ -48,7 +48,7 @@ View OnView(const ProgramRig &rig)
                 main.cmdEinstell->isEnabled(),
                 main.cmdSchrittZurueck->isEnabled(),
                 main.cmdSchrittVor->isEnabled(),
-                main.TmrGo->isActive(),
+                main.Session().StepTimer().isActive(),
                 main.ImgDarstell->grab().toImage()};
 }
 
@@ -114,7 +114,7 @@ void Confirm(ProgramRig &rig, const TFeld &values, qint32 count, bool automatic)
 
 RunHistory &Entries(TfrmMain &main)
 {
-    return main.History().Entries();
+    return main.Session().History();
 }
 
 // Presses the step button until entry `index` of the run is on view,
@@ -139,7 +139,7 @@ class tst_HistoryNavigator : public QObject
     Q_OBJECT
 
 private slots:
-    void columnBesideTheSpecifiedLayout();
+    void columnRightOfTheWindowsControls();
     void backAndForthShowsWhatWasOnView_data();
     void backAndForthShowsWhatWasOnView();
     void reviewedRunEndsReadyForTheNext();
@@ -150,7 +150,7 @@ private slots:
     void copyPicturePutsTheViewOnTheClipboard();
 };
 
-void tst_HistoryNavigator::columnBesideTheSpecifiedLayout()
+void tst_HistoryNavigator::columnRightOfTheWindowsControls()
 {
     ProgramRig rig;
     TfrmMain &main = rig.Main();
@@ -171,6 +171,11 @@ void tst_HistoryNavigator::columnBesideTheSpecifiedLayout()
     QVERIFY(lowest < main.GbxLernhilfen->height() / 3);
 
     QCOMPARE(main.lblSchrittzaehler->text(), QString());
+    // An empty counter says nothing: a label with no text of its own would
+    // be read under its group box's heading.
+    QAccessibleInterface *emptyCounter
+        = QAccessible::queryAccessibleInterface(main.lblSchrittzaehler);
+    QVERIFY(emptyCounter->state().invisible || emptyCounter->text(QAccessible::Name).isEmpty());
     QVERIFY(!main.cmdSchrittZurueck->isEnabled());
     QVERIFY(!main.cmdSchrittVor->isEnabled());
     QVERIFY(main.cmdBildKopieren->isEnabled());
@@ -181,10 +186,11 @@ void tst_HistoryNavigator::columnBesideTheSpecifiedLayout()
         QCOMPARE(accessible->text(QAccessible::Name), button->text());
     }
 
-    // The specified order first, then the aids, then round to the first.
+    // The window's own controls first, then the aids, then round to the first.
     rig.Confirm(kWorkedExample, 3, false);
     main.cmdEinstell->setEnabled(true);
     main.cmdSchrittZurueck->setEnabled(true);
+    main.cmdSchrittVor->setEnabled(true);
     QList<QWidget *> order{main.lbxQuickSource};
     for (QWidget *next = main.lbxQuickSource->nextInFocusChain(); next != main.lbxQuickSource;
          next = next->nextInFocusChain()) {
@@ -238,7 +244,7 @@ void tst_HistoryNavigator::backAndForthShowsWhatWasOnView()
     ProgramRig rig;
     TfrmMain &main = rig.Main();
     Confirm(rig, values, count, automatic);
-    main.TmrGo->setInterval(kNoTick);
+    SetInterval(main, kNoTick);
     const qint32 pauses = RecordedPauses(values, count).size();
     const qint32 newest = pause == 0 ? pauses : pause - 1;
     const qint32 first = back < 0 ? 0 : newest - back;
@@ -247,7 +253,7 @@ void tst_HistoryNavigator::backAndForthShowsWhatWasOnView()
     QCOMPARE(Entries(main).Size(), newest + 1);
     QCOMPARE(recorded.firstKey(), first);
     QCOMPARE(recorded.value(newest).timerActive, automatic && pause != 0);
-    const StepGate::State gate = main.Sorter->GateState();
+    const StepGate::State gate = main.Session().Worker()->GateState();
 
     for (qint32 index = newest - 1; index >= first; --index) {
         Do(main, backBy);
@@ -266,11 +272,11 @@ void tst_HistoryNavigator::backAndForthShowsWhatWasOnView()
                  qPrintable(QStringLiteral("forward at entry %1: %2").arg(index).arg(difference)));
     }
     QCOMPARE(Entries(main).Size(), newest + 1);
-    QCOMPARE(main.Sorter->GateState(), gate);
+    QCOMPARE(main.Session().Worker()->GateState(), gate);
 
     // In automatic mode the timer armed again at the newest entry moves the walk on.
     if (automatic) {
-        main.TmrGo->setInterval(1);
+        SetInterval(main, 1);
         QVERIFY(ServeUntil([&] { return Entries(main).Size() == newest + 2; }));
         QCOMPARE(rig.OnView(), RecordedPauses(values, count).at(newest + 1));
     }
@@ -375,7 +381,7 @@ void tst_HistoryNavigator::noLookingBackWhileTheWalkWorks()
     ProgramRig rig;
     TfrmMain &main = rig.Main();
     Confirm(rig, kDeepest, 10, false);
-    main.Sorter->SetProbe(latch.Probe());
+    main.Session().Worker()->SetProbe(latch.Probe());
     ForwardTo(rig, 2, 2);
     QVERIFY(main.cmdSchrittZurueck->isEnabled());
 

@@ -81,15 +81,12 @@ void tst_PaintingWorker::deepestRunDrawsUnderTheLock()
         &canvas, &TCanvas::changed, this, [&] { ++notices; }, Qt::DirectConnection);
 
     RecordingWindow window;
-    window.settings = {kDeepest, 10};
     TQuicksort sorter(window, painter);
-    sorter.Werte = kDeepest;
-    sorter.AnzWerte = 10;
     {
         const Looker looker(canvas);
         while (window.runsFinished == 0) {
             const auto pauses = window.atPauses.size();
-            sorter.Resume();
+            PressStep(sorter, {kDeepest, 10});
             QVERIFY(ServeUntil(
                 [&] { return window.atPauses.size() > pauses || window.runsFinished > 0; }));
         }

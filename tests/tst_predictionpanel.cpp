@@ -48,7 +48,7 @@ TFeld Descending(qint32 count)
 
 const CallState &LiveCall(TfrmMain &main)
 {
-    RunHistory &entries = main.History().Entries();
+    RunHistory &entries = main.Session().History();
     return entries.Entry(entries.Size() - 1).Call;
 }
 
@@ -65,11 +65,12 @@ bool NextQuestion(ProgramRig &rig, bool automatic)
 {
     TfrmMain &main = rig.Main();
     if (automatic)
-        return ServeUntil([&] { return main.Predictions().QuestionOpen() || rig.RunFinished(); });
+        return ServeUntil(
+            [&] { return main.Session().OpenQuestion().has_value() || rig.RunFinished(); });
     do {
         if (!rig.ClickNextAndWait())
             return false;
-    } while (!main.Predictions().QuestionOpen() && !rig.RunFinished());
+    } while (!main.Session().OpenQuestion().has_value() && !rig.RunFinished());
     return true;
 }
 
@@ -83,7 +84,7 @@ QWidget *NextTabStop(QWidget *from)
 
 void Give(TfrmMain &main, qint32 answer, Means means)
 {
-    const PredictionQuestion &question = *main.Predictions().OpenQuestion();
+    const PredictionQuestion &question = *main.Session().OpenQuestion();
     const qint32 position = question.FirstPosition + answer;
     if (!question.AsksForPosition() && means == Means::DigitKey) {
         // The keyboard alone: from the check box along the tab order to the answer.
@@ -194,15 +195,15 @@ void tst_PredictionPanel::clickOnACellAnswersIt()
     main.chkVorhersagen->setChecked(true);
     rig.Confirm(Descending(count), count, false);
     QVERIFY(NextQuestion(rig, false));
-    const PredictionQuestion question = *main.Predictions().OpenQuestion();
+    const PredictionQuestion question = *main.Session().OpenQuestion();
     QVERIFY(question.AsksForPosition());
 
     const QPoint right = CellOf(main, question.FirstPosition + question.RightAnswer);
     QTest::mouseClick(main.ImgDarstell, Qt::LeftButton, {},
                       right + QPoint(0, CallGeometry::kLevelHeight));
-    QVERIFY(main.Predictions().QuestionOpen());
+    QVERIFY(main.Session().OpenQuestion().has_value());
     QTest::mouseClick(main.ImgDarstell, Qt::LeftButton, {}, right);
-    QVERIFY(!main.Predictions().QuestionOpen());
+    QVERIFY(!main.Session().OpenQuestion().has_value());
     QVERIFY2(main.lblRueckmeldung->text().startsWith(QStringLiteral("Richtig! ")),
              qPrintable(main.lblRueckmeldung->text()));
 }
@@ -224,7 +225,7 @@ void tst_PredictionPanel::automaticRunWaitsForEachAnswer()
     ProgramRig rig;
     TfrmMain &main = rig.Main();
     rig.Confirm(kWorkedExample, 3, true);
-    main.TmrGo->setInterval(1);
+    SetInterval(main, 1);
     // Keys reach the window's shortcuts only while it is active.
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
@@ -233,17 +234,18 @@ void tst_PredictionPanel::automaticRunWaitsForEachAnswer()
     QVERIFY(main.chkVorhersagen->isChecked());
 
     QList<StepView> shown;
-    connect(main.TmrGo, &QTimer::timeout, this, [&] { shown.append(rig.OnView()); });
+    connect(&main.Session().StepTimer(), &QTimer::timeout, this,
+            [&] { shown.append(rig.OnView()); });
     QTest::mouseClick(main.cmdNext, Qt::LeftButton);
     qint32 questions = 0;
     while (NextQuestion(rig, true) && !rig.RunFinished()) {
         ++questions;
-        QVERIFY(!main.TmrGo->isActive());
-        QCOMPARE(main.Sorter->GateState(), StepGate::State::Awaiting);
-        Give(main, main.Predictions().OpenQuestion()->RightAnswer, means);
-        QVERIFY(!main.Predictions().QuestionOpen());
+        QVERIFY(!main.Session().StepTimer().isActive());
+        QCOMPARE(main.Session().Worker()->GateState(), StepGate::State::Awaiting);
+        Give(main, main.Session().OpenQuestion()->RightAnswer, means);
+        QVERIFY(!main.Session().OpenQuestion().has_value());
         QVERIFY(main.lblRueckmeldung->text().startsWith(QStringLiteral("Richtig! ")));
-        QVERIFY(main.TmrGo->isActive());
+        QVERIFY(main.Session().StepTimer().isActive());
     }
     QVERIFY(ServeUntil([&] { return main.cmdEinstell->isEnabled(); }));
     QCOMPARE(questions, 8);
@@ -268,7 +270,7 @@ void tst_PredictionPanel::goingOnClosesTheQuestionUnanswered()
     ProgramRig rig;
     TfrmMain &main = rig.Main();
     rig.Confirm(kWorkedExample, 3, automatic);
-    main.TmrGo->setInterval(60000);
+    SetInterval(main, 60000);
     main.chkVorhersagen->setChecked(true);
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
@@ -280,14 +282,14 @@ void tst_PredictionPanel::goingOnClosesTheQuestionUnanswered()
         QTest::mouseClick(main.cmdSchrittZurueck, Qt::LeftButton);
     else
         QVERIFY(rig.ClickNextAndWait());
-    QVERIFY(!main.Predictions().QuestionOpen());
+    QVERIFY(!main.Session().OpenQuestion().has_value());
     QCOMPARE(main.lblFrage->text(), QString());
     QTRY_VERIFY(main.PnlAntworten->findChildren<QPushButton *>().isEmpty());
     QTest::keyClick(main.lbxQuickSource, '1');
     QCOMPARE(main.lblRueckmeldung->text(), QString());
     QCOMPARE(main.lblPunktestand->text(), QString());
     QCOMPARE(rig.OnView(), pauses.at(asked + (lookBack ? -1 : 1)));
-    QCOMPARE(main.TmrGo->isActive(), automatic && !lookBack);
+    QCOMPARE(main.Session().StepTimer().isActive(), automatic && !lookBack);
 }
 
 // Ticked at a pause that would ask, the box asks from the next such pause on.
@@ -296,18 +298,19 @@ void tst_PredictionPanel::tickingCountsFromTheNextPause()
     ProgramRig rig;
     TfrmMain &main = rig.Main();
     rig.Confirm(kWorkedExample, 3, false);
-    while (rig.Explanation() != WalkTexts::LeftScanBegins)
+    while (!main.Session().HasEntryOnView()
+           || main.Session().EntryOnView().Step.Kind != StepKind::LeftScanBegins)
         QVERIFY(rig.ClickNextAndWait());
     main.chkVorhersagen->setChecked(true);
-    QVERIFY(!main.Predictions().QuestionOpen());
+    QVERIFY(!main.Session().OpenQuestion().has_value());
     QVERIFY(NextQuestion(rig, false));
-    QCOMPARE(rig.Explanation(), WalkTexts::RightScanBegins);
+    QCOMPARE(main.Session().EntryOnView().Step.Kind, StepKind::RightScanBegins);
 
     main.chkVorhersagen->setChecked(false);
-    QVERIFY(main.Predictions().QuestionOpen());
+    QVERIFY(main.Session().OpenQuestion().has_value());
     do {
         QVERIFY(rig.ClickNextAndWait());
-        QVERIFY(!main.Predictions().QuestionOpen());
+        QVERIFY(!main.Session().OpenQuestion().has_value());
     } while (!rig.RunFinished());
 }
 

@@ -1,5 +1,5 @@
 #include "PredictionRound.h"
-#include "WalkTexts.h"
+#include "RunLookAhead.h"
 
 #include <QtTest>
 
@@ -32,16 +32,18 @@ ValueSet Run(const QList<qint32> &values)
 // The question each kind of pause asks, as the learner reads it.
 QString QuestionOfPause(const WalkPause &pause)
 {
-    using namespace WalkTexts;
-    if (pause.Line == Line::LeftScan && pause.Text == LeftScanBegins)
+    switch (pause.Step.Kind) {
+    case StepKind::LeftScanBegins:
         return QStringLiteral("Bei welchem Element bleibt PosL stehen?");
-    if (pause.Line == Line::RightScan && pause.Text == RightScanBegins)
+    case StepKind::RightScanBegins:
         return QStringLiteral("Bei welchem Element bleibt PosR stehen?");
-    if (pause.Line == Line::RightScan && pause.Text == BelongsOther)
+    case StepKind::RightScanEnds:
         return QStringLiteral("Werden jetzt zwei Elemente vertauscht?");
-    if (pause.Line == Line::Until)
+    case StepKind::LoopEnds:
         return QStringLiteral("Für welche Teilmengen folgt ein neuer Aufruf?");
-    return QString();
+    default:
+        return QString();
+    }
 }
 
 } // namespace
@@ -82,11 +84,11 @@ void tst_PredictionRound::eachQuestionAtItsPause()
     const QList<WalkPause> pauses = RunLookAhead::Of(run);
 
     PredictionRound round;
-    round.Start(run);
+    round.Start(RunLookAhead::Of(run));
     QStringList asked;
     qint32 answeredRight = 0;
     for (const WalkPause &pause : pauses) {
-        round.PauseReached(true);
+        round.PauseOnView(true);
         const QString expected = QuestionOfPause(pause);
         QCOMPARE(round.Open() ? round.Open()->Text : QString(), expected);
         if (!round.Open())
@@ -169,10 +171,10 @@ void tst_PredictionRound::feedbackGivesTheReason()
     QFETCH(QString, feedback);
 
     PredictionRound round;
-    round.Start(Run(values));
+    round.Start(RunLookAhead::Of(Run(values)));
     int asked = 0;
     while (asked < question) {
-        round.PauseReached(true);
+        round.PauseOnView(true);
         asked += round.Open() ? 1 : 0;
     }
     QVERIFY(round.Open());
@@ -191,10 +193,10 @@ void tst_PredictionRound::feedbackGivesTheReason()
 void tst_PredictionRound::answersNameWhatTheyStandFor()
 {
     PredictionRound round;
-    round.Start(Run({3, 1, 2}));
+    round.Start(RunLookAhead::Of(Run({3, 1, 2})));
     QStringList named;
     while (named.size() < 5) {
-        round.PauseReached(true);
+        round.PauseOnView(true);
         if (!round.Open())
             continue;
         QStringList question;
@@ -220,17 +222,17 @@ void tst_PredictionRound::onlyAnsweredQuestionsCount()
     const ValueSet run = Run({3, 1, 2});
     const auto pauseCount = RunLookAhead::Of(run).size();
     PredictionRound round;
-    round.Start(run);
+    round.Start(RunLookAhead::Of(run));
     for (qsizetype pause = 0; pause < pauseCount; ++pause) {
-        round.PauseReached(false);
+        round.PauseOnView(false);
         QVERIFY(!round.Open());
     }
     QCOMPARE(round.ScoreText(), QString());
 
-    round.Start(run);
+    round.Start(RunLookAhead::Of(run));
     qint32 opened = 0;
     for (qsizetype pause = 0; pause < pauseCount; ++pause) {
-        round.PauseReached(true);
+        round.PauseOnView(true);
         if (!round.Open())
             continue;
         ++opened;
@@ -242,7 +244,7 @@ void tst_PredictionRound::onlyAnsweredQuestionsCount()
     QCOMPARE(opened, 8);
     QCOMPARE(round.ScoreText(), QStringLiteral("Vorhersagen: 1 von 1 richtig"));
 
-    round.Start(run);
+    round.Start(RunLookAhead::Of(run));
     QCOMPARE(round.ScoreText(), QString());
 }
 

@@ -46,7 +46,7 @@ void tst_ProgramIdentity::desktopNameAgreesWithTheBuild()
 void tst_ProgramIdentity::allThreeWindowsShowTheIcon()
 {
     TfrmMain mainWindow;
-    const TfrmEinstell settings(&mainWindow);
+    const TfrmEinstell settings(mainWindow.Session(), &mainWindow);
     const TAboutBox about(&mainWindow);
     const QImage icon = AppIcon::Render(32);
     for (const QWidget *window :

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <limits>
 
-using namespace WalkTexts;
-
 namespace {
 
 // A compact line for each thing the walk does: "L7" a step on listing
@@ -137,6 +135,8 @@ private slots:
     void deepestTenValues();
     void randomSetsMatchReference_data();
     void randomSetsMatchReference();
+    void explanationOfEachStep_data();
+    void explanationOfEachStep();
 };
 
 // Values 3, 1, 2: what each resume runs and what is on view at its pause.
@@ -145,50 +145,50 @@ void tst_QuickSortWalk::workedExample_data()
     QTest::addColumn<int>("resume");
     QTest::addColumn<QString>("trace");
     QTest::addColumn<int>("line");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<WalkStep>("step");
     QTest::addColumn<QString>("call");
 
-    const QString chosen1 = PivotChosen(2, 1);
-    const QString chosen3 = PivotChosen(2, 3);
-    const QString rightCall
-        = QStringLiteral("Es folgt der Aufruf Quicksort (2,3) für die rechte Teilmenge");
+    using K = StepKind;
+    const WalkStep chosen1{K::PivotChosen, 2, 1};
+    const WalkStep chosen3{K::PivotChosen, 2, 3};
+    const WalkStep rightCall{K::RightCallFollows, 2, 3};
     const struct
     {
         const char *name;
         const char *trace;
         int line;
-        QString text;
+        WalkStep step;
         const char *call;
     } rows[] = {
-        {"start, first panel", "L2 P1,3@0 V3,1,2", 2, FirstCall, "(1,3) 1: 3 1 2"},
+        {"start, first panel", "L2 P1,3@0 V3,1,2", 2, {K::FirstCall}, "(1,3) 1: 3 1 2"},
         {"pivot 1", "Pivot L7", 7, chosen1, "(1,3) 1: 3 1 2 P1"},
-        {"scans begin", "L8 M1,3", 8, ScansBegin, "(1,3) 1: 3 1 2 P1 L1 R3"},
-        {"pass begins", "L9", 9, LoopBegins, "(1,3) 1: 3 1 2 P1 L1 R3"},
-        {"left scan begins", "L10", 10, LeftScanBegins, "(1,3) 1: 3 1 2 P1 L1 R3"},
-        {"3 < 1 fails", "L10 M1,3", 10, BelongsOther, "(1,3) 1: 3 1 2 P1 L1 R3"},
-        {"right scan begins", "L11", 11, RightScanBegins, "(1,3) 1: 3 1 2 P1 L1 R3"},
-        {"2 > 1", "L11", 11, BelongsRight, "(1,3) 1: 3 1 2 P1 L1 R3"},
-        {"right grown", "L11 M1,2", 11, RightGrown, "(1,3) 1: 3 1 2 P1 L1 R2"},
-        {"1 > 1 fails", "L11 M1,2", 11, BelongsOther, "(1,3) 1: 3 1 2 P1 L1 R2"},
-        {"exchange", "L14 V1,3,2", 14, Exchanged, "(1,3) 1: 1 3 2 P1 L1 R2"},
-        {"both grown", "L15 M2,1", 15, BothGrown, "(1,3) 1: 1 3 2 P1 L2 R1"},
-        {"loop ends", "L17", 17, LoopEnds, "(1,3) 1: 1 3 2 P1 L2 R1"},
+        {"scans begin", "L8 M1,3", 8, {K::ScansBegin}, "(1,3) 1: 3 1 2 P1 L1 R3"},
+        {"pass begins", "L9", 9, {K::LoopBegins}, "(1,3) 1: 3 1 2 P1 L1 R3"},
+        {"left scan begins", "L10", 10, {K::LeftScanBegins}, "(1,3) 1: 3 1 2 P1 L1 R3"},
+        {"3 < 1 fails", "L10 M1,3", 10, {K::LeftScanEnds}, "(1,3) 1: 3 1 2 P1 L1 R3"},
+        {"right scan begins", "L11", 11, {K::RightScanBegins}, "(1,3) 1: 3 1 2 P1 L1 R3"},
+        {"2 > 1", "L11", 11, {K::BelongsRight}, "(1,3) 1: 3 1 2 P1 L1 R3"},
+        {"right grown", "L11 M1,2", 11, {K::RightGrown}, "(1,3) 1: 3 1 2 P1 L1 R2"},
+        {"1 > 1 fails", "L11 M1,2", 11, {K::RightScanEnds}, "(1,3) 1: 3 1 2 P1 L1 R2"},
+        {"exchange", "L14 V1,3,2", 14, {K::Exchanged}, "(1,3) 1: 1 3 2 P1 L1 R2"},
+        {"both grown", "L15 M2,1", 15, {K::BothGrown}, "(1,3) 1: 1 3 2 P1 L2 R1"},
+        {"loop ends", "L17", 17, {K::LoopEnds}, "(1,3) 1: 1 3 2 P1 L2 R1"},
         {"right call", "L18 L19 P2,3@65 V3,2", 19, rightCall, "(2,3) 2: 3 2"},
         {"pivot 3", "Pivot L7", 7, chosen3, "(2,3) 2: 3 2 P3"},
-        {"nested scans begin", "L8 M2,3", 8, ScansBegin, "(2,3) 2: 3 2 P3 L2 R3"},
-        {"nested pass", "L9", 9, LoopBegins, "(2,3) 2: 3 2 P3 L2 R3"},
-        {"nested left scan", "L10", 10, LeftScanBegins, "(2,3) 2: 3 2 P3 L2 R3"},
-        {"3 < 3 fails", "L10 M2,3", 10, BelongsOther, "(2,3) 2: 3 2 P3 L2 R3"},
-        {"nested right scan", "L11", 11, RightScanBegins, "(2,3) 2: 3 2 P3 L2 R3"},
-        {"2 > 3 fails", "L11 M2,3", 11, BelongsOther, "(2,3) 2: 3 2 P3 L2 R3"},
-        {"nested exchange", "L14 V2,3", 14, Exchanged, "(2,3) 2: 2 3 P3 L2 R3"},
-        {"nested both grown", "L15 M3,2", 15, BothGrown, "(2,3) 2: 2 3 P3 L3 R2"},
-        {"nested loop ends", "L17", 17, LoopEnds, "(2,3) 2: 2 3 P3 L3 R2"},
+        {"nested scans begin", "L8 M2,3", 8, {K::ScansBegin}, "(2,3) 2: 3 2 P3 L2 R3"},
+        {"nested pass", "L9", 9, {K::LoopBegins}, "(2,3) 2: 3 2 P3 L2 R3"},
+        {"nested left scan", "L10", 10, {K::LeftScanBegins}, "(2,3) 2: 3 2 P3 L2 R3"},
+        {"3 < 3 fails", "L10 M2,3", 10, {K::LeftScanEnds}, "(2,3) 2: 3 2 P3 L2 R3"},
+        {"nested right scan", "L11", 11, {K::RightScanBegins}, "(2,3) 2: 3 2 P3 L2 R3"},
+        {"2 > 3 fails", "L11 M2,3", 11, {K::RightScanEnds}, "(2,3) 2: 3 2 P3 L2 R3"},
+        {"nested exchange", "L14 V2,3", 14, {K::Exchanged}, "(2,3) 2: 2 3 P3 L2 R3"},
+        {"nested both grown", "L15 M3,2", 15, {K::BothGrown}, "(2,3) 2: 2 3 P3 L3 R2"},
+        {"nested loop ends", "L17", 17, {K::LoopEnds}, "(2,3) 2: 2 3 P3 L3 R2"},
     };
     int resume = 1;
     for (const auto &row : rows) {
         QTest::newRow(row.name) << resume++ << QString::fromLatin1(row.trace) << row.line
-                                << row.text << QString::fromLatin1(row.call);
+                                << row.step << QString::fromLatin1(row.call);
     }
 }
 
@@ -197,7 +197,7 @@ void tst_QuickSortWalk::workedExample()
     QFETCH(int, resume);
     QFETCH(QString, trace);
     QFETCH(int, line);
-    QFETCH(QString, text);
+    QFETCH(WalkStep, step);
     QFETCH(QString, call);
 
     WalkRecorder walk;
@@ -207,7 +207,7 @@ void tst_QuickSortWalk::workedExample()
     QCOMPARE(pauses.size(), 24);
     QCOMPARE(TracesPerResume(walk.events).at(resume - 1), trace);
     QCOMPARE(pauses.at(resume - 1).line, line);
-    QCOMPARE(pauses.at(resume - 1).text, text);
+    QCOMPARE(pauses.at(resume - 1).step, step);
     QCOMPARE(CallAt(pauses.at(resume - 1).call), call);
 }
 
@@ -219,9 +219,13 @@ void tst_QuickSortWalk::workedExampleEnd()
     // The nested call finds both of its parts sorted; its caller has
     // nothing left to do, and the run ends.
     QCOMPARE(TracesPerResume(walk.events).last(), QStringLiteral("L18 L19 L20"));
-    const auto steps = walk.Steps();
-    const QList<QPair<qint32, QString>> tail{{18, LeftSorted}, {19, RightSorted}, {20, Sorted}};
-    QCOMPARE(steps.mid(steps.size() - 3), tail);
+    QList<StepKind> kinds;
+    for (const WalkEvent &event : walk.events) {
+        if (event.kind == WalkEvent::Kind::Step)
+            kinds.append(event.step.Kind);
+    }
+    const QList<StepKind> tail{StepKind::LeftSorted, StepKind::RightSorted, StepKind::RunEnds};
+    QCOMPARE(kinds.mid(kinds.size() - 3), tail);
 }
 
 void tst_QuickSortWalk::smallSets_data()
@@ -297,7 +301,7 @@ void tst_QuickSortWalk::deepestTenValues()
         deepest = std::max(deepest, panel.y);
     QCOMPARE(deepest, 520);
     QCOMPARE(walk.PauseCount(), WalkReference(values, 10).pauses);
-    QCOMPARE(walk.Steps().last().first, WalkTexts::Line::End);
+    QCOMPARE(walk.Steps().last().first, 20);
 }
 
 void tst_QuickSortWalk::randomSetsMatchReference_data()
@@ -348,6 +352,68 @@ void tst_QuickSortWalk::randomSetsMatchReference()
                     && event.call.PosR <= event.call.GrenzeR);
         }
     }
+}
+
+// Each kind of step, its listing line and its explanation word for word, as
+// the learner reads it (misspellings and trailing blanks included).
+void tst_QuickSortWalk::explanationOfEachStep_data()
+{
+    QTest::addColumn<WalkStep>("step");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+
+    using K = StepKind;
+    const struct
+    {
+        WalkStep step;
+        int line;
+        const char *text;
+    } rows[] = {
+        {{K::FirstCall}, 2, "Quicksort wird das erste mal aufgerufen, die Arbeit beginnt "},
+        {{K::PivotChosen, 3, -7}, 7, "Als Pivotelement wurde F[3] ausgwählt (-7)"},
+        {{K::ScansBegin}, 8, "Linke und rechte Teilmenge beginnen mit je einem Element"},
+        {{K::LoopBegins}, 9, "Beginn der äußeren (repeat - until) Schleife."},
+        {{K::LeftScanBegins}, 10, "Ausdehnungsschleife für die linke Teilmenge beginnt"},
+        {{K::BelongsLeft}, 10, "Element gehört in die linke Teilmenge"},
+        {{K::LeftGrown}, 10, "Linke Teilmenge ausgedehnt"},
+        {{K::LeftScanEnds}, 10, "Element gehört in die andere Teilmenge"},
+        {{K::RightScanBegins}, 11, "Ausdehnungsschleife für die rechte Teilmenge beginnt"},
+        {{K::BelongsRight}, 11, "Element gehört in die rechte Teilmenge"},
+        {{K::RightGrown}, 11, "Rechte Teilmenge ausgedehnt"},
+        {{K::RightScanEnds}, 11, "Element gehört in die andere Teilmenge"},
+        {{K::Exchanged}, 14, "Elemente werden ausgetauscht"},
+        {{K::BothGrown}, 15, "Beide Teilmenge werden ausgedehnt"},
+        {{K::LoopEnds},
+         17,
+         "Teilmenge grenzen aneinander oder überschneiden sich => äußere Schleife endet"},
+        {{K::LeftCallFollows, 1, 2},
+         18,
+         "Es folgt der Aufruf Quicksort (1,2) für die linke Teilmenge"},
+        {{K::LeftSorted},
+         18,
+         "Linke Teilmenge schon sortiert => kein erneuter Aufruf von Quicksort"},
+        {{K::RightCallFollows, 4, 10},
+         19,
+         "Es folgt der Aufruf Quicksort (4,10) für die rechte Teilmenge"},
+        {{K::RightSorted},
+         19,
+         "Rechte Teilmenge schon sortiert => kein erneuter Aufruf von Quicksort"},
+        {{K::RunEnds}, 20, "Array wurde komplett sortier !!!! "},
+    };
+    for (const auto &row : rows) {
+        QTest::addRow("line %d: %s", row.line, row.text)
+            << row.step << row.line << QString::fromUtf8(row.text);
+    }
+}
+
+void tst_QuickSortWalk::explanationOfEachStep()
+{
+    QFETCH(WalkStep, step);
+    QFETCH(int, line);
+    QFETCH(QString, text);
+
+    QCOMPARE(step.Line(), line);
+    QCOMPARE(WalkTexts::Explanation(step), text);
 }
 
 QTEST_GUILESS_MAIN(tst_QuickSortWalk)

@@ -25,11 +25,11 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     // Counts the pauses; it outlives the worker, which tells it of each.
-    HandshakeLatch pauses(HandshakePoint::StepShown, 0, false);
+    HandshakeLatch pauses(HandshakePoint::PauseOnView, 0, false);
     auto rig = std::make_unique<ProgramRig>();
     rig->Confirm(MakeValues({1, 4, 6, 8, 10, 5, 3, 7, 2, 9}), 10, true);
-    rig->Main().TmrGo->setInterval(1);
-    rig->Main().Sorter->SetProbe(pauses.Probe());
+    SetInterval(rig->Main(), 1);
+    rig->Main().Session().Worker()->SetProbe(pauses.Probe());
     if (!rig->ClickNextAndWait())
         return 2;
 
@@ -39,14 +39,14 @@ int main(int argc, char *argv[])
     QTimer::singleShot(0, &rig->Main(), [&] {
         QTimer::singleShot(0, &rig->About(), [&] {
             dialogWasOpen = rig->About().isVisible();
-            const int atOpening = pauses.Count(HandshakePoint::StepShown);
+            const int atOpening = pauses.Count(HandshakePoint::PauseOnView);
             stepsWentOnBehindIt = ServeUntil(
                 [&] {
-                    return pauses.Count(HandshakePoint::StepShown)
+                    return pauses.Count(HandshakePoint::PauseOnView)
                         >= atOpening + kStepsBehindTheDialog;
                 },
                 std::chrono::seconds(10));
-            const StepGate::State gate = rig->Main().Sorter->GateState();
+            const StepGate::State gate = rig->Main().Session().Worker()->GateState();
             walkWasRunning = gate == StepGate::State::Working || gate == StepGate::State::Awaiting;
             QCoreApplication::quit();
         });

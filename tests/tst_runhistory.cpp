@@ -1,5 +1,6 @@
 #include "PaintedWalk.h"
 #include "RunHistory.h"
+#include "RunLookAhead.h"
 #include "WalkRecorder.h"
 
 #include <QGuiApplication>
@@ -77,16 +78,13 @@ void tst_RunHistory::everyPictureIsTheOneOnView()
     PaintedWalk live;
     if (beforeCount > 0)
         QVERIFY(!live.Walk(before, beforeCount));
+    const qint32 pauses = static_cast<qint32>(RunLookAhead::Of({values, count}).size());
     RunHistory history(live.canvas, live.painter);
-    history.Start(ValueSet{values, count});
-
-    WalkRecorder recorder;
-    recorder.Walk(values, count);
-    QCOMPARE(history.PauseCount(), recorder.PauseCount());
+    history.Start(ValueSet{values, count}, pauses);
 
     QList<size_t> onView;
     const auto add = [&](bool end) {
-        history.Add(HistoryEntry{-1, QString(), CallState{}, end});
+        history.Add(WalkPause{{end ? StepKind::RunEnds : StepKind::LoopBegins}, CallState{}});
         onView << PictureHash(live.Image());
     };
     live.Walk(values, count, [&](const PaintedWalk::Moment &) {

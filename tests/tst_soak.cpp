@@ -41,7 +41,8 @@ void tst_Soak::automaticRunsShowEveryStep()
     TfrmMain &main = rig.Main();
 
     QList<StepView> atTicks;
-    connect(main.TmrGo, &QTimer::timeout, this, [&] { atTicks.append(rig.OnView()); });
+    connect(&main.Session().StepTimer(), &QTimer::timeout, this,
+            [&] { atTicks.append(rig.OnView()); });
 
     for (int run = 0; run < kRuns; ++run) {
         const qint32 count = 1 + run % TFeld::kCapacity;
@@ -49,7 +50,7 @@ void tst_Soak::automaticRunsShowEveryStep()
         for (qint32 i = 1; i <= TFeld::kCapacity; ++i)
             values[i] = random.bounded(-20, 100);
         rig.Confirm(values, count, true);
-        main.TmrGo->setInterval(0);
+        SetInterval(main, 0);
         atTicks.clear();
 
         QTest::mouseClick(main.cmdNext, Qt::LeftButton);

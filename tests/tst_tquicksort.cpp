@@ -3,7 +3,6 @@
 #include "ServeUntil.h"
 #include "TQuicksort.h"
 #include "WalkRecorder.h"
-#include "WalkTexts.h"
 
 #include <QtTest>
 
@@ -18,25 +17,30 @@ namespace {
 
 const TFeld kWorkedExample = MakeValues({3, 1, 2});
 
+// The lines the worker selects at the start, the pivot and the end of a run.
+constexpr qint32 kProcedureHead = 2;
+constexpr qint32 kChoosePivot = 7;
+constexpr qint32 kEnd = 20;
+
 // A worker over a recording window, with the worked example's values.
 struct Rig
 {
     RecordingWindow window;
     CountingDrawing drawing;
     std::unique_ptr<TQuicksort> sorter;
+    ValueSet run{kWorkedExample, 3};
 
-    explicit Rig(const TFeld &values = kWorkedExample, qint32 count = 3)
+    Rig()
         : sorter(std::make_unique<TQuicksort>(window, drawing))
     {
-        sorter->Werte = values;
-        sorter->AnzWerte = count;
-        window.settings = {values, count};
     }
+
+    void Press() { PressStep(*sorter, run); }
 
     // One go-on of the step button, and the worker's next pause.
     bool StepTo(int pauses)
     {
-        sorter->Resume();
+        Press();
         return ServeUntil([&] { return window.atPauses.size() == pauses; });
     }
 
@@ -46,7 +50,7 @@ struct Rig
         const int runs = window.runsFinished;
         while (window.runsFinished == runs) {
             const auto pauses = window.atPauses.size();
-            sorter->Resume();
+            Press();
             if (!ServeUntil(
                     [&] { return window.atPauses.size() > pauses || window.runsFinished > runs; }))
                 return false;
@@ -64,6 +68,7 @@ class tst_TQuicksort : public QObject
 private slots:
     void runShowsEveryStepOfTheWalk();
     void endOfRunReloadsAndReleasesTheButtons();
+    void startDuringARunIsRefused();
     void secondRunRepeatsTheFirst();
     void goOnWhileWorkingIsDropped();
     void goOnAfterTheStepIsShownIsKept();
@@ -77,8 +82,9 @@ void tst_TQuicksort::runShowsEveryStepOfTheWalk()
 {
     Rig rig;
     QVERIFY(rig.StepTo(1));
-    QCOMPARE(rig.window.current.line, WalkTexts::Line::ProcedureHead);
-    QCOMPARE(rig.window.current.text, WalkTexts::FirstCall);
+    QCOMPARE(rig.window.current.line, kProcedureHead);
+    QCOMPARE(rig.window.current.text,
+             QStringLiteral("Quicksort wird das erste mal aufgerufen, die Arbeit beginnt "));
     QCOMPARE(rig.drawing.Captions(), QList<QString>{QStringLiteral("QuickSort(1,3)")});
     QCOMPARE(rig.sorter->GateState(), State::Awaiting);
 
@@ -101,17 +107,26 @@ void tst_TQuicksort::runShowsEveryStepOfTheWalk()
 void tst_TQuicksort::endOfRunReloadsAndReleasesTheButtons()
 {
     Rig rig;
-    const TFeld next = MakeValues({9, 8});
-    rig.window.settings = {next, 2};
-
     QVERIFY(rig.RunToEnd());
-    QCOMPARE(rig.window.current.line, WalkTexts::Line::End);
-    QCOMPARE(rig.window.current.text, WalkTexts::Sorted);
+    QCOMPARE(rig.window.current.line, kEnd);
+    QCOMPARE(rig.window.current.text, QStringLiteral("Array wurde komplett sortier !!!! "));
     QCOMPARE(rig.window.timerStops, 1);
+    QCOMPARE(rig.window.reloads, 1);
     QCOMPARE(rig.window.runsFinished, 1);
     QCOMPARE(rig.sorter->GateState(), State::Idle);
-    QVERIFY(rig.sorter->Werte == next);
-    QCOMPARE(rig.sorter->AnzWerte, 2);
+}
+
+// The values of a run stay as it started with them: a start asked for while
+// it is under way is refused and changes nothing of it.
+void tst_TQuicksort::startDuringARunIsRefused()
+{
+    Rig rig;
+    QVERIFY(rig.StepTo(1));
+    QVERIFY(!rig.sorter->StartRun({MakeValues({9, 8}), 2}));
+    QCOMPARE(rig.sorter->GateState(), State::Awaiting);
+
+    QVERIFY(rig.RunToEnd());
+    QVERIFY(rig.window.atPauses == RecordedPauses(kWorkedExample, 3));
 }
 
 void tst_TQuicksort::secondRunRepeatsTheFirst()
@@ -133,15 +148,15 @@ void tst_TQuicksort::goOnWhileWorkingIsDropped()
     HandshakeLatch latch(HandshakePoint::Drawing, 1, true); // outlives the worker
     Rig rig;
     rig.sorter->SetProbe(latch.Probe());
-    rig.sorter->Resume();
+    rig.Press();
     QVERIFY(latch.WaitServingHandOvers());
 
-    rig.sorter->Resume();
+    rig.Press();
     rig.sorter->ResumeStep();
     QCOMPARE(rig.sorter->GateState(), State::Working);
     latch.Release();
 
-    QVERIFY(ServeUntil([&] { return latch.Count(HandshakePoint::StepShown) == 1; }));
+    QVERIFY(ServeUntil([&] { return latch.Count(HandshakePoint::PauseOnView) == 1; }));
     // Only a go-on can open the gate again: the worker waits at its first pause.
     QCOMPARE(rig.sorter->GateState(), State::Awaiting);
     QCOMPARE(rig.window.atPauses.size(), 1);
@@ -151,18 +166,18 @@ void tst_TQuicksort::goOnWhileWorkingIsDropped()
 // counts, and the worker goes on to the next step without another one.
 void tst_TQuicksort::goOnAfterTheStepIsShownIsKept()
 {
-    HandshakeLatch latch(HandshakePoint::StepShown, 1, true); // outlives the worker
+    HandshakeLatch latch(HandshakePoint::PauseOnView, 1, true); // outlives the worker
     Rig rig;
     rig.sorter->SetProbe(latch.Probe());
-    rig.sorter->Resume();
+    rig.Press();
     QVERIFY(latch.WaitServingHandOvers());
     QVERIFY(ServeUntil([&] { return rig.window.atPauses.size() == 1; }));
 
-    rig.sorter->Resume();
+    rig.Press();
     latch.Release();
 
     QVERIFY(ServeUntil([&] { return rig.window.atPauses.size() == 2; }));
-    QCOMPARE(rig.window.current.line, WalkTexts::Line::ChoosePivot);
+    QCOMPARE(rig.window.current.line, kChoosePivot);
 }
 
 // Held as the third pause comes on view, the worker shows that the two
@@ -170,14 +185,14 @@ void tst_TQuicksort::goOnAfterTheStepIsShownIsKept()
 // none of the two is left over for it.
 void tst_TQuicksort::twoGoOnsAtOnceMakeOneStep()
 {
-    HandshakeLatch thirdPause(HandshakePoint::StepShown, 3, true); // outlives the worker
+    HandshakeLatch thirdPause(HandshakePoint::PauseOnView, 3, true); // outlives the worker
     Rig rig;
     rig.sorter->SetProbe(thirdPause.Probe());
     QVERIFY(rig.StepTo(1));
     QVERIFY(rig.StepTo(2));
 
-    rig.sorter->Resume();
-    rig.sorter->Resume();
+    rig.Press();
+    rig.Press();
     QVERIFY(thirdPause.WaitServingHandOvers());
     QCOMPARE(rig.sorter->GateState(), State::Awaiting);
     QCOMPARE(rig.window.atPauses.size(), 3);
@@ -206,8 +221,8 @@ void tst_TQuicksort::closeEndsPromptly_data()
     QTest::newRow("hand-over posted, not yet served")
         << CloseAt(HandshakePoint::HandOverServing) << false;
     QTest::newRow("drawing") << CloseAt(HandshakePoint::Drawing) << true;
-    QTest::newRow("step shown, before the wait") << CloseAt(HandshakePoint::StepShown) << true;
-    QTest::newRow("paused") << CloseAt(HandshakePoint::StepShown) << false;
+    QTest::newRow("step shown, before the wait") << CloseAt(HandshakePoint::PauseOnView) << true;
+    QTest::newRow("paused") << CloseAt(HandshakePoint::PauseOnView) << false;
 }
 
 // Wherever the worker is, Close returns with the thread joined, and nothing
@@ -221,8 +236,6 @@ void tst_TQuicksort::closeEndsPromptly()
     auto window = std::make_unique<RecordingWindow>();
     CountingDrawing drawing;
     TQuicksort sorter(*window, drawing);
-    sorter.Werte = kWorkedExample;
-    sorter.AnzWerte = 3;
 
     int callsAtClose = -1;
     const auto close = [&] {
@@ -235,7 +248,7 @@ void tst_TQuicksort::closeEndsPromptly()
         if (*point == HandshakePoint::HandOverServing)
             latch->RunAtPoint(close);
         sorter.SetProbe(latch->Probe());
-        sorter.Resume();
+        QVERIFY(sorter.StartRun({kWorkedExample, 3}));
         QVERIFY(latch->WaitServingHandOvers());
         if (hold)
             latch->Release();

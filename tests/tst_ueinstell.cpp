@@ -128,8 +128,8 @@ void tst_UEinstell::firstShowingOffersFiveZerosAndEnterPressesOk()
 
     QCOMPARE(result, int(QDialog::Accepted));
     QVERIFY(rig.Main().cmdNext->isEnabled());
-    QCOMPARE(rig.Main().Sorter->AnzWerte, kStartCount);
-    QVERIFY(rig.Main().Sorter->Werte == TFeld{});
+    QCOMPARE(rig.Main().Session().NextRun().AnzWerte, kStartCount);
+    QVERIFY(rig.Main().Session().NextRun().Werte == TFeld{});
 }
 
 void tst_UEinstell::keysThatLeaveTheDialogOpen_data()
@@ -292,8 +292,8 @@ void tst_UEinstell::loweringTheCountHidesValuesWithoutChangingThem()
     });
 
     QCOMPARE(result, int(QDialog::Accepted));
-    QVERIFY(rig.Main().Sorter->Werte == drawn);
-    QCOMPARE(rig.Main().Sorter->AnzWerte, 3);
+    QVERIFY(rig.Main().Session().NextRun().Werte == drawn);
+    QCOMPARE(rig.Main().Session().NextRun().AnzWerte, 3);
 }
 
 void tst_UEinstell::randomFillReplacesAllTenValues()
@@ -332,7 +332,7 @@ void tst_UEinstell::okHandsOverThePacing()
     QFETCH(int, interval);
     ProgramRig rig;
     // The main window starts with automatic continuation on.
-    QVERIFY(rig.Main().AutoStep);
+    QVERIFY(rig.Main().Session().Automatic());
 
     const int result = rig.OpenSettings([&](TfrmEinstell &dialog) {
         if (tick)
@@ -343,9 +343,9 @@ void tst_UEinstell::okHandsOverThePacing()
     });
 
     QCOMPARE(result, int(QDialog::Accepted));
-    QCOMPARE(rig.Main().AutoStep, tick);
-    QCOMPARE(rig.Main().TmrGo->interval(), interval);
-    QVERIFY(!rig.Main().TmrGo->isActive());
+    QCOMPARE(rig.Main().Session().Automatic(), tick);
+    QCOMPARE(rig.Main().Session().StepTimer().interval(), interval);
+    QVERIFY(!rig.Main().Session().StepTimer().isActive());
 }
 
 // Nothing reaches the worker or the main window; the dialog keeps every
@@ -353,7 +353,7 @@ void tst_UEinstell::okHandsOverThePacing()
 void tst_UEinstell::closedByTheWindowSystemHandsOverNothing()
 {
     ProgramRig rig;
-    const int intervalBefore = rig.Main().TmrGo->interval();
+    const int intervalBefore = rig.Main().Session().StepTimer().interval();
 
     const int result = rig.OpenSettings([](TfrmEinstell &dialog) {
         StepCount(dialog, Qt::Key_Up, 1);
@@ -364,10 +364,10 @@ void tst_UEinstell::closedByTheWindowSystemHandsOverNothing()
 
     QCOMPARE(result, int(QDialog::Rejected));
     QVERIFY(!rig.Main().cmdNext->isEnabled());
-    QCOMPARE(rig.Main().Sorter->AnzWerte, 0);
-    QVERIFY(rig.Main().Sorter->Werte == TFeld{});
-    QVERIFY(rig.Main().AutoStep);
-    QCOMPARE(rig.Main().TmrGo->interval(), intervalBefore);
+    QCOMPARE(rig.Main().Session().NextRun().AnzWerte, 0);
+    QVERIFY(rig.Main().Session().NextRun().Werte == TFeld{});
+    QVERIFY(rig.Main().Session().Automatic());
+    QCOMPARE(rig.Main().Session().StepTimer().interval(), intervalBefore);
 
     rig.OpenSettings([](TfrmEinstell &dialog) {
         QCOMPARE(dialog.AnzWerte, 6);

@@ -88,8 +88,8 @@ QStringList MainWindowState(const TfrmMain &window)
 {
     return {QString::number(window.isVisible()),
             QString::number(window.isEnabled()),
-            QString::number(window.AutoStep),
-            QString::number(reinterpret_cast<quintptr>(window.Sorter)),
+            QString::number(window.Session().Automatic()),
+            QString::number(reinterpret_cast<quintptr>(window.Session().Worker())),
             window.cmdNext->text(),
             QString::number(window.cmdNext->isEnabled()),
             QString::number(window.cmdEinstell->isEnabled()),

@@ -66,9 +66,9 @@ void tst_UMain::startState()
     QCOMPARE(main.cmdNext->text(), kStart);
     QVERIFY(!main.cmdNext->isEnabled());
     QVERIFY(main.cmdEinstell->isEnabled());
-    QVERIFY(main.AutoStep);
-    QVERIFY(main.Sorter);
-    QVERIFY(!main.TmrGo->isActive());
+    QVERIFY(main.Session().Automatic());
+    QVERIFY(main.Session().Worker());
+    QVERIFY(!main.Session().StepTimer().isActive());
     QVERIFY(main.windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(ServeUntil([&] { return QApplication::focusWidget() == main.lbxQuickSource; }));
 }
@@ -76,14 +76,14 @@ void tst_UMain::startState()
 void tst_UMain::showingAgainKeepsTheOneWorker()
 {
     ProgramRig rig;
-    TQuicksort *const worker = rig.Main().Sorter;
+    TQuicksort *const worker = rig.Main().Session().Worker();
     rig.Main().showMinimized();
     rig.Main().hide();
     rig.Main().ShowCoveringScreen();
     QVERIFY(QTest::qWaitForWindowExposed(&rig.Main()));
 
-    QCOMPARE(rig.Main().Sorter, worker);
-    QCOMPARE(rig.Main().findChildren<TQuicksort *>().size(), 1);
+    QCOMPARE(rig.Main().Session().Worker(), worker);
+    QCOMPARE(rig.Main().Session().findChildren<TQuicksort *>().size(), 1);
 }
 
 void tst_UMain::leavingSettingsWithoutOk_data()
@@ -123,7 +123,7 @@ void tst_UMain::manualRunOverTheWorkedExample()
     TfrmMain &main = rig.Main();
     rig.Confirm(kWorkedExample, 3, false);
     QVERIFY(main.cmdNext->isEnabled());
-    QVERIFY(!main.AutoStep);
+    QVERIFY(!main.Session().Automatic());
     int presses = 0;
     const auto pressNext = [&] {
         if (keys.isEmpty()) {
@@ -142,12 +142,12 @@ void tst_UMain::manualRunOverTheWorkedExample()
         QCOMPARE(rig.OnView(), pause);
         QCOMPARE(main.cmdNext->text(), kStep);
         QVERIFY(!main.cmdEinstell->isEnabled());
-        QVERIFY(!main.TmrGo->isActive());
+        QVERIFY(!main.Session().StepTimer().isActive());
     }
 
     QVERIFY(pressNext());
     QVERIFY(rig.RunFinished());
-    QCOMPARE(rig.OnView(), (StepView{WalkTexts::Line::End, WalkTexts::Sorted}));
+    QCOMPARE(rig.OnView(), (StepView{20, QStringLiteral("Array wurde komplett sortier !!!! ")}));
     QCOMPARE(main.cmdNext->text(), kStart);
     QVERIFY(main.cmdNext->isEnabled());
     QVERIFY(main.cmdEinstell->isEnabled());
@@ -174,16 +174,17 @@ void tst_UMain::automaticRunFollowsTheTimer()
     ProgramRig rig;
     TfrmMain &main = rig.Main();
     rig.Confirm(kWorkedExample, 3, true);
-    QVERIFY(main.AutoStep);
-    main.TmrGo->setInterval(5);
+    QVERIFY(main.Session().Automatic());
+    SetInterval(main, 5);
 
     QList<StepView> atTicks;
-    connect(main.TmrGo, &QTimer::timeout, this, [&] { atTicks.append(rig.OnView()); });
+    connect(&main.Session().StepTimer(), &QTimer::timeout, this,
+            [&] { atTicks.append(rig.OnView()); });
     QTest::mouseClick(main.cmdNext, Qt::LeftButton);
 
     QVERIFY(ServeUntil([&] { return rig.RunFinished() && main.cmdEinstell->isEnabled(); }));
     QCOMPARE(atTicks, RecordedPauses(kWorkedExample, 3));
-    QVERIFY(!main.TmrGo->isActive());
+    QVERIFY(!main.Session().StepTimer().isActive());
     QCOMPARE(main.cmdNext->text(), kStart);
 }
 
@@ -196,18 +197,18 @@ void tst_UMain::clickWhileTheTimerRunsKeepsItsPeriod()
     ProgramRig rig;
     TfrmMain &main = rig.Main();
     rig.Confirm(kWorkedExample, 3, true);
-    main.TmrGo->setInterval(kPeriod);
+    SetInterval(main, kPeriod);
     const QList<StepView> pauses = RecordedPauses(kWorkedExample, 3);
 
     QVERIFY(rig.ClickNextAndWait());
-    QVERIFY(main.TmrGo->isActive());
+    QVERIFY(main.Session().StepTimer().isActive());
     QElapsedTimer sinceArmed;
     sinceArmed.start();
-    const int runBeforeLooking = kPeriod - main.TmrGo->remainingTime();
+    const int runBeforeLooking = kPeriod - main.Session().StepTimer().remainingTime();
 
     qint64 periodToTick = -1;
     StepView onViewAtTick;
-    connect(main.TmrGo, &QTimer::timeout, this, [&] {
+    connect(&main.Session().StepTimer(), &QTimer::timeout, this, [&] {
         if (periodToTick < 0) {
             periodToTick = runBeforeLooking + sinceArmed.elapsed();
             onViewAtTick = rig.OnView();
@@ -230,14 +231,14 @@ void tst_UMain::timerLeftOverAtTheEndStartsNoRun()
     ProgramRig rig;
     TfrmMain &main = rig.Main();
     rig.Confirm(kWorkedExample, 3, true);
-    main.TmrGo->setInterval(60000);
+    SetInterval(main, 60000);
 
     do {
         QVERIFY(rig.ClickNextAndWait());
     } while (!rig.RunFinished());
 
-    QVERIFY(!main.TmrGo->isActive());
-    main.TmrGoTimer();
+    QVERIFY(!main.Session().StepTimer().isActive());
+    main.Session().TmrGoTimer();
     QVERIFY(rig.RunFinished());
     QCOMPARE(main.cmdNext->text(), kStart);
 }
@@ -268,18 +269,18 @@ void tst_UMain::closingEndsPromptly()
     auto rig = std::make_unique<ProgramRig>();
     TfrmMain &main = rig->Main();
     rig->Confirm(MakeValues({1, 4, 6, 8, 10, 5, 3, 7, 2, 9}), 10, automatic);
-    main.TmrGo->setInterval(automatic ? 1 : 60000);
+    SetInterval(main, automatic ? 1 : 60000);
 
-    HandshakeLatch latch(point.value_or(HandshakePoint::StepShown), 3, hold);
-    main.Sorter->SetProbe(latch.Probe());
+    HandshakeLatch latch(point.value_or(HandshakePoint::PauseOnView), 3, hold);
+    main.Session().Worker()->SetProbe(latch.Probe());
     QTest::mouseClick(main.cmdNext, Qt::LeftButton);
     if (!point) {
-        while (latch.Count(HandshakePoint::StepShown) < 3)
+        while (latch.Count(HandshakePoint::PauseOnView) < 3)
             QVERIFY(rig->ClickNextAndWait());
     } else {
         // Steps go on by the timer or by clicks until the point is reached.
         QVERIFY(ServeUntil([&] {
-            if (!automatic && main.Sorter->GateState() == StepGate::State::Awaiting)
+            if (!automatic && main.Session().Worker()->GateState() == StepGate::State::Awaiting)
                 QTest::mouseClick(main.cmdNext, Qt::LeftButton);
             return latch.Reached();
         }));
@@ -287,14 +288,14 @@ void tst_UMain::closingEndsPromptly()
     if (hold)
         latch.Release();
 
-    TQuicksort *const worker = main.Sorter;
+    TQuicksort *const worker = main.Session().Worker();
     if (byButton)
         QTest::mouseClick(main.cmdClose, Qt::LeftButton);
     else
         QVERIFY(main.close());
 
     QVERIFY(worker->isFinished());
-    QVERIFY(!main.TmrGo->isActive());
+    QVERIFY(!main.Session().StepTimer().isActive());
     rig.reset();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
@@ -307,7 +308,7 @@ void tst_UMain::walkGoesOnBehindTheInfoDialog()
     ProgramRig rig;
     TfrmMain &main = rig.Main();
     rig.Confirm(kWorkedExample, 3, true);
-    main.TmrGo->setInterval(1);
+    SetInterval(main, 1);
     QVERIFY(rig.ClickNextAndWait());
 
     bool stepsWentOn = false;
@@ -340,15 +341,15 @@ void tst_UMain::accessibleNamesFollowTheState()
     QCOMPARE(AccessibleName(main.cmdNext), kStep);
 
     QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(main.edtExplain);
-    QCOMPARE(edit->text(QAccessible::Value), WalkTexts::FirstCall);
+    QCOMPARE(edit->text(QAccessible::Value),
+             QStringLiteral("Quicksort wird das erste mal aufgerufen, die Arbeit beginnt "));
     QAccessibleInterface *listing = QAccessible::queryAccessibleInterface(main.lbxQuickSource);
     QStringList selected;
     for (int i = 0; i < listing->childCount(); ++i) {
         if (listing->child(i)->state().selected)
             selected << listing->child(i)->text(QAccessible::Name);
     }
-    QCOMPARE(selected,
-             QStringList{main.lbxQuickSource->item(WalkTexts::Line::ProcedureHead)->text()});
+    QCOMPARE(selected, QStringList{main.lbxQuickSource->item(2)->text()});
 }
 
 QTEST_MAIN(tst_UMain)

@@ -9,7 +9,7 @@ enum class HandshakePoint {
     HandOverPosting, // worker: a hand-over to the UI thread is about to be posted
     HandOverServing, // UI thread: a posted hand-over is about to be served
     Drawing, // worker: a drawing routine is about to run
-    StepShown, // worker: a step is on view; the worker is about to wait for a go-on
+    PauseOnView, // worker: a pause is on view; the worker is about to wait for a go-on
     RunFinished, // worker: a run has ended and the worker is about to wait for the next
 };
 

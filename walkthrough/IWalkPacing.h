@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CallState.h"
+#include "WalkStep.h"
 
 #include <QString>
 
@@ -13,8 +14,8 @@ class IWalkPacing
 public:
     virtual ~IWalkPacing() = default;
 
-    // Selects listing line `line` (0 to 20) and shows `text` as its explanation.
-    virtual void ShowStep(qint32 line, const QString &text) = 0;
+    // Announces a step: selects its listing line and shows its explanation.
+    virtual void ShowStep(const WalkStep &step) = 0;
     // Draws the frame, title bar and caption of a new call's panel.
     virtual void ShowCallPanel(qint32 X, qint32 Y, qint32 W, qint32 H, qint32 GrenzeL,
                                qint32 GrenzeR, const QString &caption)

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "CallState.h"
-
-#include <QString>
+#include "WalkStep.h"
 
 // The worker's narrow view of the windows. Every call comes on the UI thread,
 // inside a hand-over while the worker waits, so an implementation may touch
@@ -12,18 +11,18 @@ class IWalkWindow
 public:
     virtual ~IWalkWindow() = default;
 
-    // Selects listing line `line` and shows the step's explanation.
-    virtual void SelectStep(qint32 line, const QString &text) = 0;
+    // Selects the step's listing line and shows its explanation.
+    virtual void SelectStep(const WalkStep &step) = 0;
     // At each pause, before ArmTimer: the step on view is complete, and it
     // belongs to `call` as the call holds it now.
-    virtual void StepShown(const CallState &call) = 0;
+    virtual void PauseOnView(const CallState &call) = 0;
     // The step is on view and the worker is about to wait: run the step
     // timer when automatic continuation is on, leaving a running period alone.
     virtual void ArmTimer() = 0;
     // The run has ended: no tick may come any more.
     virtual void StopTimer() = 0;
-    // The values and count that the settings hold now, for the next run.
-    virtual ValueSet CurrentSettings() = 0;
+    // The next run takes the values and count that the settings hold now.
+    virtual void ReloadValues() = 0;
     // Puts the buttons into the state of a finished run.
     virtual void ShowRunFinished() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "WalkTexts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace PictureDescription {
@@ -13,7 +14,7 @@ QString OfCall(const CallState &call)
     for (qint32 pos = call.GrenzeL; pos <= call.GrenzeR; ++pos)
         values << QStringLiteral("F[%1] = %2").arg(pos).arg(call.F[pos]);
 
-    QString text = QStringLiteral("Aufruf %1, Ebene %2: %3.")
+    QString text = QCoreApplication::translate("PictureDescription", "Aufruf %1, Ebene %2: %3.")
                        .arg(WalkTexts::PanelCaption(call.GrenzeL, call.GrenzeR),
                             QString::number(call.Ebene), values.join(QStringLiteral(", ")));
     if (call.HasPivot)
@@ -21,6 +22,16 @@ QString OfCall(const CallState &call)
     if (call.HasScans)
         text += QStringLiteral(" PosL = %1, PosR = %2.").arg(call.PosL).arg(call.PosR);
     return text;
+}
+
+QString RunFinished()
+{
+    return QCoreApplication::translate("PictureDescription", "Lauf beendet.");
+}
+
+QString Of(const WalkPause &entry)
+{
+    return entry.RunEnd() ? RunFinished() : OfCall(entry.Call);
 }
 
 } // namespace PictureDescription

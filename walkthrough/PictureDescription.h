@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CallState.h"
+#include "WalkPause.h"
 
 #include <QString>
 
@@ -13,6 +14,9 @@ namespace PictureDescription {
 QString OfCall(const CallState &call);
 
 // At the end of a run, once the first call has returned.
-inline const QString RunFinished = QStringLiteral("Lauf beendet.");
+QString RunFinished();
+
+// What the picture of a pause, or of the end of a run, shows.
+QString Of(const WalkPause &entry);
 
 } // namespace PictureDescription

@@ -7,16 +7,14 @@
 
 #include <utility>
 
-using namespace WalkTexts;
-
 void QuickSortWalk::Run(IWalkPacing &pacing, IWalkDrawing &drawing, const TFeld &values,
                         qint32 anzWerte)
 {
-    pacing.ShowStep(Line::ProcedureHead, FirstCall);
+    pacing.ShowStep({StepKind::FirstCall});
     QuickSortWalk walk(pacing, drawing, anzWerte);
     walk.QuickSort(values, 1, anzWerte, 0, 0, CallGeometry::kSurfaceWidth,
                    CallGeometry::kSurfaceHeight);
-    pacing.ShowStep(Line::End, Sorted);
+    pacing.ShowStep({StepKind::RunEnds});
 }
 
 QuickSortWalk::QuickSortWalk(IWalkPacing &pacing, IWalkDrawing &drawing, qint32 anzWerte)
@@ -48,7 +46,7 @@ void QuickSortWalk::QuickSort(const TFeld &F, qint32 GrenzeL, qint32 GrenzeR, qi
     call.Ebene = Y / CallGeometry::kLevelHeight + 1;
 
     // The first pause keeps the announcement that led into this call on view.
-    pacing.ShowCallPanel(X, Y, W, H, GrenzeL, GrenzeR, PanelCaption(GrenzeL, GrenzeR));
+    pacing.ShowCallPanel(X, Y, W, H, GrenzeL, GrenzeR, WalkTexts::PanelCaption(GrenzeL, GrenzeR));
     drawing.DrawValues(call);
     pacing.Pause(call);
 
@@ -62,45 +60,45 @@ void QuickSortWalk::Partition(CallState &call)
     call.Pivot = Element(call, m);
     call.HasPivot = true;
     drawing.DrawPivot(call);
-    Step(Line::ChoosePivot, PivotChosen(m, call.Pivot), call);
+    Step({StepKind::PivotChosen, m, call.Pivot}, call);
 
     call.PosL = call.GrenzeL;
     call.PosR = call.GrenzeR;
     call.HasScans = true;
-    MarkerStep(Line::StartScans, ScansBegin, call);
+    MarkerStep({StepKind::ScansBegin}, call);
 
     do {
-        Step(Line::Repeat, LoopBegins, call);
+        Step({StepKind::LoopBegins}, call);
 
-        Step(Line::LeftScan, LeftScanBegins, call);
+        Step({StepKind::LeftScanBegins}, call);
         while (Element(call, call.PosL) < call.Pivot) {
-            Step(Line::LeftScan, BelongsLeft, call);
+            Step({StepKind::BelongsLeft}, call);
             ++call.PosL;
-            MarkerStep(Line::LeftScan, LeftGrown, call);
+            MarkerStep({StepKind::LeftGrown}, call);
         }
-        MarkerStep(Line::LeftScan, BelongsOther, call);
+        MarkerStep({StepKind::LeftScanEnds}, call);
 
-        Step(Line::RightScan, RightScanBegins, call);
+        Step({StepKind::RightScanBegins}, call);
         while (Element(call, call.PosR) > call.Pivot) {
-            Step(Line::RightScan, BelongsRight, call);
+            Step({StepKind::BelongsRight}, call);
             --call.PosR;
-            MarkerStep(Line::RightScan, RightGrown, call);
+            MarkerStep({StepKind::RightGrown}, call);
         }
-        MarkerStep(Line::RightScan, BelongsOther, call);
+        MarkerStep({StepKind::RightScanEnds}, call);
 
         if (call.PosL <= call.PosR) {
             Vertausche(Element(call, call.PosL), Element(call, call.PosR));
-            pacing.ShowStep(Line::Exchange, Exchanged);
+            pacing.ShowStep({StepKind::Exchanged});
             drawing.DrawValues(call);
             pacing.Pause(call);
 
             ++call.PosL;
             --call.PosR;
-            MarkerStep(Line::MoveBoth, BothGrown, call);
+            MarkerStep({StepKind::BothGrown}, call);
         }
     } while (call.PosL < call.PosR);
 
-    Step(Line::Until, LoopEnds, call);
+    Step({StepKind::LoopEnds}, call);
 }
 
 // The right part is decided only after the left call has returned, and both
@@ -110,29 +108,29 @@ void QuickSortWalk::CallParts(const CallState &call)
     const qint32 nestedY = call.Y + CallGeometry::kLevelHeight;
 
     if (call.GrenzeL < call.PosR) {
-        pacing.ShowStep(Line::LeftCall, LeftCallFollows(call.GrenzeL, call.PosR));
+        pacing.ShowStep({StepKind::LeftCallFollows, call.GrenzeL, call.PosR});
         QuickSort(call.F, call.GrenzeL, call.PosR, call.X, nestedY, call.W, call.H);
     } else {
-        pacing.ShowStep(Line::LeftCall, LeftSorted);
+        pacing.ShowStep({StepKind::LeftSorted});
     }
 
     if (call.PosL < call.GrenzeR) {
-        pacing.ShowStep(Line::RightCall, RightCallFollows(call.PosL, call.GrenzeR));
+        pacing.ShowStep({StepKind::RightCallFollows, call.PosL, call.GrenzeR});
         QuickSort(call.F, call.PosL, call.GrenzeR, call.X, nestedY, call.W, call.H);
     } else {
-        pacing.ShowStep(Line::RightCall, RightSorted);
+        pacing.ShowStep({StepKind::RightSorted});
     }
 }
 
-void QuickSortWalk::Step(qint32 line, const QString &text, const CallState &call)
+void QuickSortWalk::Step(const WalkStep &step, const CallState &call)
 {
-    pacing.ShowStep(line, text);
+    pacing.ShowStep(step);
     pacing.Pause(call);
 }
 
-void QuickSortWalk::MarkerStep(qint32 line, const QString &text, const CallState &call)
+void QuickSortWalk::MarkerStep(const WalkStep &step, const CallState &call)
 {
-    pacing.ShowStep(line, text);
+    pacing.ShowStep(step);
     drawing.DrawMarkers(call);
     pacing.Pause(call);
 }

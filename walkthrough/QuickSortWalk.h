@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CallState.h"
+#include "WalkStep.h"
 
 class IWalkDrawing;
 class IWalkPacing;
@@ -33,8 +34,8 @@ public:
     static void Vertausche(qint32 &a, qint32 &b);
 
 private:
-    void Step(qint32 line, const QString &text, const CallState &call);
-    void MarkerStep(qint32 line, const QString &text, const CallState &call);
+    void Step(const WalkStep &step, const CallState &call);
+    void MarkerStep(const WalkStep &step, const CallState &call);
     void Partition(CallState &call);
     void CallParts(const CallState &call);
     static qint32 &Element(CallState &call, qint32 pos);

@@ -45,10 +45,14 @@ TQuicksort::~TQuicksort()
     Close();
 }
 
-void TQuicksort::Resume()
+// The values are written before the gate is asked, and the gate refuses
+// while a run is under way, so the worker never reads them while they change.
+bool TQuicksort::StartRun(const ValueSet &next)
 {
-    if (!gate.RequestStart())
-        gate.GoOn();
+    if (gate.state() != StepGate::State::Idle)
+        return false;
+    walked = next;
+    return gate.RequestStart();
 }
 
 void TQuicksort::ResumeStep()
@@ -88,21 +92,20 @@ void TQuicksort::run()
 
 void TQuicksort::Execute()
 {
-    QuickSortWalk::Run(*this, *this, Werte, AnzWerte);
+    QuickSortWalk::Run(*this, *this, walked.Werte, walked.AnzWerte);
     Synchronize(&TQuicksort::FinishRun);
 }
 
-void TQuicksort::ShowStep(qint32 line, const QString &text)
+void TQuicksort::ShowStep(const WalkStep &step)
 {
-    SyncLine = line;
-    SyncText = text;
+    SyncStep = step;
     Synchronize(&TQuicksort::DoShowStep);
 }
 
 void TQuicksort::ShowCallPanel(qint32 X, qint32 Y, qint32 /*W*/, qint32 H, qint32 GrenzeL,
                                qint32 GrenzeR, const QString &caption)
 {
-    SyncPanel = PanelFrame::Of(X, Y, H, AnzWerte, GrenzeL, GrenzeR, caption);
+    SyncPanel = PanelFrame::Of(X, Y, H, walked.AnzWerte, GrenzeL, GrenzeR, caption);
     Synchronize(&TQuicksort::DoShowCallPanel);
 }
 
@@ -112,7 +115,7 @@ void TQuicksort::Pause(const CallState &call)
 {
     SyncCall = call;
     Synchronize(&TQuicksort::DoPause);
-    Probe(HandshakePoint::StepShown);
+    Probe(HandshakePoint::PauseOnView);
     if (!gate.WaitForGoOn())
         throw WalkCancelled{};
 }
@@ -137,7 +140,7 @@ void TQuicksort::DrawMarkers(const CallState &call)
 
 void TQuicksort::DoShowStep()
 {
-    window.SelectStep(SyncLine, SyncText);
+    window.SelectStep(SyncStep);
 }
 
 void TQuicksort::DoShowCallPanel()
@@ -148,7 +151,7 @@ void TQuicksort::DoShowCallPanel()
 void TQuicksort::DoPause()
 {
     drawing.ShowDrawn();
-    window.StepShown(SyncCall);
+    window.PauseOnView(SyncCall);
     window.ArmTimer();
     gate.OpenForGoOn();
 }
@@ -160,9 +163,7 @@ void TQuicksort::FinishRun()
 {
     window.StopTimer();
     gate.ReturnToIdle();
-    const ValueSet next = window.CurrentSettings();
-    Werte = next.Werte;
-    AnzWerte = next.AnzWerte;
+    window.ReloadValues();
     window.ShowRunFinished();
 }
 

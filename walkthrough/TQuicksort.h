@@ -29,15 +29,12 @@ public:
     TQuicksort(IWalkWindow &window, ICallDrawing &drawing, QObject *parent = nullptr);
     ~TQuicksort() override;
 
-    // The values and count of the next run. The UI thread writes them only
-    // between runs; the end of a run reloads them from the settings.
-    TFeld Werte;
-    qint32 AnzWerte = 0;
-
-    // UI thread. The step button: starts a run between runs, lets a paused
-    // walk go on, and does nothing while a step is being worked out.
-    void Resume();
-    // UI thread. The step timer: lets a paused walk go on, never starts a run.
+    // UI thread. Starts a run over `run` between runs; returns false, and
+    // changes nothing, while a run is under way.
+    /* 1 <= run.AnzWerte <= 10 */
+    bool StartRun(const ValueSet &run);
+    // UI thread. Lets a paused walk go on; never starts a run, and does
+    // nothing while a step is being worked out.
     void ResumeStep();
     // UI thread. Ends the walk at once and joins the thread.
     void Close();
@@ -60,7 +57,7 @@ private:
     void Probe(HandshakePoint point) const;
 
     // IWalkPacing, worker thread
-    void ShowStep(qint32 line, const QString &text) override;
+    void ShowStep(const WalkStep &step) override;
     void ShowCallPanel(qint32 X, qint32 Y, qint32 W, qint32 H, qint32 GrenzeL, qint32 GrenzeR,
                        const QString &caption) override;
     void Pause(const CallState &call) override;
@@ -81,10 +78,12 @@ private:
     StepGate gate;
     HandshakeProbe probe;
 
+    // Written by the UI thread before it asks for a run, read by the worker
+    // once the gate has let the run start.
+    ValueSet walked;
     // Written by the worker before a hand-over, read by the UI routine it
     // hands over; the gate's lock orders the two.
-    qint32 SyncLine = 0;
-    QString SyncText;
+    WalkStep SyncStep;
     PanelFrame SyncPanel;
     CallState SyncCall;
 };

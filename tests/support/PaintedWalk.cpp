@@ -16,7 +16,7 @@ PaintedWalk::StopRule PaintedWalk::AtPause(int pause)
     return [pause](const Moment &now) { return now.pause == pause; };
 }
 
-PaintedWalk::StopRule PaintedWalk::AtStep(const QString &step, int occurrence)
+PaintedWalk::StopRule PaintedWalk::AtStep(const WalkStep &step, int occurrence)
 {
     return [step, seen = 0, occurrence](const Moment &now) mutable {
         return now.step == step && ++seen == occurrence;
@@ -48,9 +48,9 @@ bool PaintedWalk::Walk(const TFeld &values, qint32 count, StopRule rule)
     return false;
 }
 
-void PaintedWalk::ShowStep(qint32, const QString &text)
+void PaintedWalk::ShowStep(const WalkStep &step)
 {
-    now.step = text;
+    now.step = step;
 }
 
 void PaintedWalk::ShowCallPanel(qint32 X, qint32 Y, qint32, qint32 H, qint32 GrenzeL,

@@ -20,7 +20,7 @@ public:
     struct Moment
     {
         int pause = 0; // counts from 1 in each run
-        QString step; // the explanation on view
+        WalkStep step; // the step on view
         QString panel; // the caption of the latest panel
         bool panelNew = false; // that panel was drawn since the pause before
     };
@@ -28,9 +28,8 @@ public:
 
     // The pause-th pause of the run (from 1).
     static StopRule AtPause(int pause);
-    // The occurrence-th pause (from 1) of the run at which the explanation
-    // `step` is on view.
-    static StopRule AtStep(const QString &step, int occurrence);
+    // The occurrence-th pause (from 1) of the run at which `step` is on view.
+    static StopRule AtStep(const WalkStep &step, int occurrence);
     // The first pause of the call whose panel has this caption.
     static StopRule AtPanel(const QString &caption);
 
@@ -47,7 +46,7 @@ public:
     CallPanelPainter painter;
 
 private:
-    void ShowStep(qint32 line, const QString &text) override;
+    void ShowStep(const WalkStep &step) override;
     void ShowCallPanel(qint32 X, qint32 Y, qint32 W, qint32 H, qint32 GrenzeL, qint32 GrenzeR,
                        const QString &caption) override;
     void Pause(const CallState &call) override;

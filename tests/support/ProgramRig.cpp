@@ -18,7 +18,7 @@ ProgramRig::ProgramRig()
     : mainWindow(std::make_unique<TfrmMain>())
 {
     frmMain = mainWindow.get();
-    settings = std::make_unique<TfrmEinstell>(mainWindow.get());
+    settings = std::make_unique<TfrmEinstell>(mainWindow->Session(), mainWindow.get());
     frmEinstell = settings.get();
     about = std::make_unique<TAboutBox>(mainWindow.get());
     AboutBox = about.get();
@@ -63,7 +63,7 @@ bool ProgramRig::ClickNextAndWait()
 bool ProgramRig::WaitForPauseOrEnd()
 {
     return ServeUntil([this] {
-        const auto state = mainWindow->Sorter->GateState();
+        const auto state = mainWindow->Session().Worker()->GateState();
         return state == StepGate::State::Awaiting || state == StepGate::State::Idle;
     });
 }
@@ -99,5 +99,10 @@ QString ProgramRig::Explanation() const
 
 bool ProgramRig::RunFinished() const
 {
-    return mainWindow->Sorter->GateState() == StepGate::State::Idle;
+    return mainWindow->Session().Worker()->GateState() == StepGate::State::Idle;
+}
+
+void SetInterval(TfrmMain &main, int intervalMs)
+{
+    main.Session().SetPacing(main.Session().Automatic(), intervalMs);
 }

@@ -51,3 +51,7 @@ private:
     std::unique_ptr<TfrmEinstell> settings;
     std::unique_ptr<TAboutBox> about;
 };
+
+// The step timer's interval, as the settings' OK would set it, with the
+// automatic mode left as it is.
+void SetInterval(TfrmMain &main, int intervalMs);

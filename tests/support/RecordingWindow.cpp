@@ -1,12 +1,15 @@
 #include "RecordingWindow.h"
 
-void RecordingWindow::SelectStep(qint32 line, const QString &text)
+#include "TQuicksort.h"
+#include "WalkTexts.h"
+
+void RecordingWindow::SelectStep(const WalkStep &step)
 {
     ++calls;
-    current = {line, text};
+    current = {step.Line(), WalkTexts::Explanation(step)};
 }
 
-void RecordingWindow::StepShown(const CallState &call)
+void RecordingWindow::PauseOnView(const CallState &call)
 {
     ++calls;
     callsAtPauses.append(call);
@@ -24,16 +27,22 @@ void RecordingWindow::StopTimer()
     ++timerStops;
 }
 
-ValueSet RecordingWindow::CurrentSettings()
+void RecordingWindow::ReloadValues()
 {
     ++calls;
-    return settings;
+    ++reloads;
 }
 
 void RecordingWindow::ShowRunFinished()
 {
     ++calls;
     ++runsFinished;
+}
+
+void PressStep(TQuicksort &worker, const ValueSet &run)
+{
+    if (!worker.StartRun(run))
+        worker.ResumeStep();
 }
 
 void CountingDrawing::DoDrawCallPanel(const PanelFrame &panel)

@@ -10,18 +10,20 @@
 
 #include <mutex>
 
-// Stands in for the main window and the settings dialog: records what the
-// worker shows, on the UI thread, and hands out the settings it is given.
+class TQuicksort;
+
+// Stands in for the run session: records what the worker shows, on the UI
+// thread.
 class RecordingWindow : public IWalkWindow
 {
 public:
     using Shown = StepView;
 
-    void SelectStep(qint32 line, const QString &text) override;
-    void StepShown(const CallState &call) override;
+    void SelectStep(const WalkStep &step) override;
+    void PauseOnView(const CallState &call) override;
     void ArmTimer() override;
     void StopTimer() override;
-    ValueSet CurrentSettings() override;
+    void ReloadValues() override;
     void ShowRunFinished() override;
 
     // Every call the worker made, in order.
@@ -33,8 +35,12 @@ public:
     QList<CallState> callsAtPauses;
     int timerStops = 0;
     int runsFinished = 0;
-    ValueSet settings;
+    int reloads = 0;
 };
+
+// The step button as the run session presses it: starts a run over `run`
+// between runs, and lets a paused walk go on otherwise.
+void PressStep(TQuicksort &worker, const ValueSet &run);
 
 // Records the drawing calls from both threads; ignores their content.
 class CountingDrawing : public ICallDrawing

@@ -1,6 +1,7 @@
 #include "WalkRecorder.h"
 
 #include "QuickSortWalk.h"
+#include "WalkTexts.h"
 
 void WalkRecorder::Walk(const TFeld &values, qint32 anzWerte)
 {
@@ -14,6 +15,7 @@ QList<PauseView> WalkRecorder::Pauses() const
     for (const WalkEvent &event : events) {
         switch (event.kind) {
         case WalkEvent::Kind::Step:
+            current.step = event.step;
             current.line = event.line;
             current.text = event.text;
             break;
@@ -72,11 +74,12 @@ WalkEvent Drawn(WalkEvent::Kind kind, const CallState &call)
 }
 } // namespace
 
-void WalkRecorder::ShowStep(qint32 line, const QString &text)
+void WalkRecorder::ShowStep(const WalkStep &step)
 {
     WalkEvent event = Event(WalkEvent::Kind::Step);
-    event.line = line;
-    event.text = text;
+    event.step = step;
+    event.line = step.Line();
+    event.text = WalkTexts::Explanation(step);
     events.append(event);
 }
 

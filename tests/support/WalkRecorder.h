@@ -12,6 +12,7 @@ struct WalkEvent
 {
     enum class Kind { Step, Panel, Pause, Values, Pivot, Markers };
     Kind kind = Kind::Step;
+    WalkStep step; // Step
     qint32 line = -1; // Step
     QString text; // Step: explanation; Panel: caption
     qint32 grenzeL = 0; // Panel
@@ -24,6 +25,7 @@ struct WalkEvent
 // since the pause before.
 struct PauseView
 {
+    WalkStep step;
     qint32 line = -1;
     QString text;
     QList<WalkEvent> drawn;
@@ -55,7 +57,7 @@ public:
     // The steps announced, as (line, text), in order.
     QList<QPair<qint32, QString>> Steps() const;
 
-    void ShowStep(qint32 line, const QString &text) override;
+    void ShowStep(const WalkStep &step) override;
     void ShowCallPanel(qint32 X, qint32 Y, qint32 W, qint32 H, qint32 GrenzeL, qint32 GrenzeR,
                        const QString &caption) override;
     void Pause(const CallState &call) override;
