@@ -17,8 +17,6 @@
 
 namespace {
 
-const TFeld kTenValues = MakeValues({1, 4, 6, 8, 10, 5, 3, 7, 2, 9});
-
 // A worker over the ten values, with recorders in place of the window and
 // the drawing; the end of a run reloads the same values.
 struct TenValueWorker
@@ -28,7 +26,7 @@ struct TenValueWorker
     TQuicksort sorter{window, drawing};
 
     // The step button: starts the next run, or lets the walk go on.
-    void Press() { PressStep(sorter, {kTenValues, 10}); }
+    void Press() { PressStep(sorter, {kDeepest, 10}); }
 };
 
 void GoOnToStepShown(benchmark::State &state)
@@ -57,7 +55,7 @@ void WholeWalkOfTenValues(benchmark::State &state)
 {
     for (auto _ : state) {
         WalkRecorder walk;
-        walk.Walk(kTenValues, 10);
+        walk.Walk(kDeepest, 10);
         benchmark::DoNotOptimize(walk.events.size());
     }
 }

@@ -17,8 +17,6 @@
 
 namespace {
 
-const TFeld kDeepest = MakeValues({1, 4, 6, 8, 10, 5, 3, 7, 2, 9});
-
 // The main window at the end of a manual run over the ten values.
 struct FinishedRun
 {

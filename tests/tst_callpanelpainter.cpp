@@ -2,6 +2,7 @@
 #include "CallPanelPainter.h"
 #include "ListingFont.h"
 #include "PaintedWalk.h"
+#include "RunLookAhead.h"
 #include "SurfaceProbe.h"
 #include "SystemColors.h"
 #include "TCanvas.h"
@@ -40,9 +41,6 @@ QColor InactiveCaption()
 constexpr qint32 kMin = std::numeric_limits<qint32>::min();
 constexpr int kCell = 8; // pixels per character at 13 pixels
 constexpr int kLabelCell = 7; // pixels per character of the pivot label at 12 pixels
-
-const TFeld kWorkedExample = MakeValues({7, 2, 5, 9, 1});
-const TFeld kDeepest = MakeValues({1, 4, 6, 8, 10, 5, 3, 7, 2, 9});
 
 // A strip of the surface one text row high, over the whole width.
 QRect Row(int y, int height = 15)
@@ -202,7 +200,7 @@ void tst_CallPanelPainter::firstPanel_data()
 
     QTest::newRow("one value") << MakeValues({7}) << 1 << 770 << QList<int>{385};
     QTest::newRow("five values, worked example")
-        << kWorkedExample << 5 << 774 << QList<int>{77, 232, 387, 542, 697};
+        << kFiveValues << 5 << 774 << QList<int>{77, 232, 387, 542, 697};
     QTest::newRow("ten values") << MakeValues({5, 3, 10, 1, 7, 2, 9, 4, 8, 6}) << 10 << 779
                                 << QList<int>{38, 116, 194, 272, 350, 428, 506, 584, 662, 740};
 }
@@ -248,10 +246,10 @@ void tst_CallPanelPainter::pivotLabel_data()
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QString>("label");
 
-    QTest::newRow("first call") << kWorkedExample << 5 << WalkStep{StepKind::PivotChosen, 3, 5}
+    QTest::newRow("first call") << kFiveValues << 5 << WalkStep{StepKind::PivotChosen, 3, 5}
                                 << QPoint(1, 18) << QStringLiteral("Pivotelement = 5");
     QTest::newRow("second child, one level down")
-        << kWorkedExample << 5 << WalkStep{StepKind::PivotChosen, 4, 9} << QPoint(466, 83)
+        << kFiveValues << 5 << WalkStep{StepKind::PivotChosen, 4, 9} << QPoint(466, 83)
         << QStringLiteral("Pivotelement = 9");
     QTest::newRow("negative pivot")
         << MakeValues({3, -5, 8}) << 3 << WalkStep{StepKind::PivotChosen, 2, -5} << QPoint(1, 18)
@@ -313,10 +311,10 @@ void tst_CallPanelPainter::markerRow_data()
     QTest::addColumn<QString>("glyphs");
 
     QTest::newRow("worked example, after the first exchange")
-        << kWorkedExample << 5 << WalkStep{StepKind::BothGrown} << 1 << 774
+        << kFiveValues << 5 << WalkStep{StepKind::BothGrown} << 1 << 774
         << QStringLiteral("b47 b81 b236 b252 y528 y536 y691 y728");
     QTest::newRow("worked example, after the second exchange")
-        << kWorkedExample << 5 << WalkStep{StepKind::BothGrown} << 2 << 774
+        << kFiveValues << 5 << WalkStep{StepKind::BothGrown} << 2 << 774
         << QStringLiteral("b47 b81 y218 y226 b236 y381 b391 y536 b546 b562 y691 y728");
     QTest::newRow("one value, after its exchange")
         << MakeValues({7}) << 1 << WalkStep{StepKind::BothGrown} << 1 << 770
@@ -349,7 +347,7 @@ void tst_CallPanelPainter::markerRow()
 void tst_CallPanelPainter::childPanelsCoverTheirColumns()
 {
     PaintedWalk walk;
-    QVERIFY(!walk.Walk(kWorkedExample, 5));
+    QVERIFY(!walk.Walk(kFiveValues, 5));
     const QImage &image = walk.Image();
 
     for (const auto &[left, right] : {std::pair{0, 310}, std::pair{465, 775}}) {
@@ -458,11 +456,11 @@ void tst_CallPanelPainter::captionColour()
 
     PaintedWalk walk;
     for (int run = 0; run < runsBefore; ++run)
-        QVERIFY(!walk.Walk(kWorkedExample, 5));
+        QVERIFY(!walk.Walk(kFiveValues, 5));
     if (stopAtPause > 0)
-        QVERIFY(walk.Walk(kWorkedExample, 5, PaintedWalk::AtPause(stopAtPause)));
+        QVERIFY(walk.Walk(kFiveValues, 5, PaintedWalk::AtPause(stopAtPause)));
     else
-        QVERIFY(!walk.Walk(kWorkedExample, 5));
+        QVERIFY(!walk.Walk(kFiveValues, 5));
 
     const QRect caption = TextBox(at.x(), at.y(), 14);
     QVERIFY(!InkBounds(walk.Image(), caption, expected).isEmpty());
@@ -601,16 +599,13 @@ void tst_CallPanelPainter::deeperCallsDrawNothing()
 // calls below the surface has no effect on the walk.
 void tst_CallPanelPainter::deepestWalkRunsToItsEnd()
 {
-    WalkRecorder recorded;
-    recorded.Walk(kDeepest, 10);
-
     PaintedWalk walk;
     int pauses = 0;
     QVERIFY(!walk.Walk(kDeepest, 10, [&](const PaintedWalk::Moment &) {
         ++pauses;
         return false;
     }));
-    QCOMPARE(pauses, recorded.PauseCount());
+    QCOMPARE(pauses, RunLookAhead::Of({kDeepest, 10}).size());
     QCOMPARE(PixelAt(walk.Image(), 1, 1), InactiveCaption());
 }
 

@@ -1,6 +1,7 @@
 #include "HandshakeLatch.h"
 #include "HistoryNavigator.h"
 #include "ProgramRig.h"
+#include "RunLookAhead.h"
 #include "ServeUntil.h"
 #include "TQuicksort.h"
 #include "UInfo.h"
@@ -14,8 +15,6 @@
 using State = StepGate::State;
 
 namespace {
-
-const TFeld kTenValues = MakeValues({1, 4, 6, 8, 10, 5, 3, 7, 2, 9});
 
 enum class Pacing { Manual, Automatic, AutomaticBehindDialog };
 
@@ -39,7 +38,7 @@ int Occurrences(HandshakePoint point)
     // last point after the UI thread has already seen the run end.
     HandshakeLatch counter(point, 0, false);
     ProgramRig rig;
-    rig.Confirm(kTenValues, 10, false);
+    rig.Confirm(kDeepest, 10, false);
     rig.Main().Session().Worker()->SetProbe(counter.Probe());
     rig.Main().cmdNextClick();
     DriveUntil(rig.Main(), Pacing::Manual, [&] { return rig.RunFinished(); });
@@ -130,7 +129,7 @@ void tst_FaultSweep::closeAtEveryPoint()
         HandshakeLatch latch(where, occurrence, !atServing);
         auto rig = std::make_unique<ProgramRig>();
         TfrmMain &main = rig->Main();
-        rig->Confirm(kTenValues, 10, how != Pacing::Manual);
+        rig->Confirm(kDeepest, 10, how != Pacing::Manual);
         SetInterval(main, 0);
         std::optional<OnView> afterClose;
         const auto close = [&] {
@@ -195,15 +194,13 @@ void tst_FaultSweep::closeWhileLookingBack()
     QFETCH(bool, automatic);
     QFETCH(bool, duringReplay);
 
-    WalkRecorder recorder;
-    recorder.Walk(kTenValues, 10);
-    const int pauses = recorder.PauseCount();
+    const auto pauses = static_cast<int>(RunLookAhead::Of({kDeepest, 10}).size());
     const int stride = 11 * std::max(1, qEnvironmentVariableIntValue("ZM_SWEEP_STRIDE"));
     int closed = 0;
     for (int pause = 2; pause <= pauses + 1; pause += stride) {
         auto rig = std::make_unique<ProgramRig>();
         TfrmMain &main = rig->Main();
-        rig->Confirm(kTenValues, 10, automatic);
+        rig->Confirm(kDeepest, 10, automatic);
         SetInterval(main, 0);
         TQuicksort *const worker = main.Session().Worker();
         if (duringReplay) {

@@ -15,8 +15,6 @@ Q_DECLARE_METATYPE(TFeld)
 
 namespace {
 
-const TFeld kWorkedExample = MakeValues({3, 1, 2});
-const TFeld kDeepest = MakeValues({1, 4, 6, 8, 10, 5, 3, 7, 2, 9});
 const QString kStep = QStringLiteral("Nächster Schritt");
 const QString kStart = QStringLiteral("Sortieren");
 // Long enough that no tick comes while a test looks.

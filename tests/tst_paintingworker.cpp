@@ -2,6 +2,7 @@
 #include "CallPanelPainter.h"
 #include "ListingFont.h"
 #include "RecordingWindow.h"
+#include "RunLookAhead.h"
 #include "ServeUntil.h"
 #include "SystemColors.h"
 #include "TCanvas.h"
@@ -16,9 +17,6 @@
 #include <thread>
 
 namespace {
-
-// Ten values that nest eight levels deep, far below the surface.
-const TFeld kDeepest = MakeValues({1, 4, 6, 8, 10, 5, 3, 7, 2, 9});
 
 // Looks at the surface as often as it can while the worker draws, the way
 // the view may repaint at any moment: only with the lock, never waiting for
@@ -95,7 +93,7 @@ void tst_PaintingWorker::deepestRunDrawsUnderTheLock()
 
     WalkRecorder recorded;
     recorded.Walk(kDeepest, 10);
-    QCOMPARE(window.atPauses.size(), recorded.PauseCount());
+    QCOMPARE(window.atPauses.size(), RunLookAhead::Of({kDeepest, 10}).size());
     // A panel, its values, and the pivot label and markers of every call.
     QVERIFY(notices > 3 * recorded.Panels().size());
     const QColor inactiveCaption

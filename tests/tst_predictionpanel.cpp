@@ -36,8 +36,6 @@ namespace {
 
 enum class Means { Button, DigitKey, CellClick };
 
-const TFeld kWorkedExample = MakeValues({3, 1, 2});
-
 TFeld Descending(qint32 count)
 {
     TFeld values;

@@ -1,3 +1,4 @@
+#include "RunLookAhead.h"
 #include "WalkRecorder.h"
 #include "WalkTexts.h"
 
@@ -251,7 +252,7 @@ void tst_QuickSortWalk::smallSets()
     WalkRecorder walk;
     walk.Walk(feld, static_cast<qint32>(values.size()));
 
-    QCOMPARE(walk.PauseCount(), pauses);
+    QCOMPARE(RunLookAhead::Of({feld, static_cast<qint32>(values.size())}).size(), pauses);
     QCOMPARE(walk.Panels().size(), 1);
     QCOMPARE(TracesPerResume(walk.events).last(), lastResume);
 }
@@ -300,7 +301,7 @@ void tst_QuickSortWalk::deepestTenValues()
     for (const WalkEvent &panel : walk.Panels())
         deepest = std::max(deepest, panel.y);
     QCOMPARE(deepest, 520);
-    QCOMPARE(walk.PauseCount(), WalkReference(values, 10).pauses);
+    QCOMPARE(RunLookAhead::Of({values, 10}).size(), WalkReference(values, 10).pauses);
     QCOMPARE(walk.Steps().last().first, 20);
 }
 
@@ -342,7 +343,7 @@ void tst_QuickSortWalk::randomSetsMatchReference()
         for (const WalkEvent &panel : walk.Panels())
             calls.append({panel.grenzeL, panel.grenzeR});
         QCOMPARE(calls, reference.calls);
-        QCOMPARE(walk.PauseCount(), reference.pauses);
+        QCOMPARE(RunLookAhead::Of({values, count}).size(), reference.pauses);
         for (const WalkEvent &event : walk.events) {
             if (event.kind != WalkEvent::Kind::Markers)
                 continue;

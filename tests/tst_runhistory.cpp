@@ -11,9 +11,6 @@ Q_DECLARE_METATYPE(TFeld)
 
 namespace {
 
-const TFeld kWorkedExample = MakeValues({3, 1, 2});
-const TFeld kDeepest = MakeValues({1, 4, 6, 8, 10, 5, 3, 7, 2, 9});
-
 // Two pictures of one machine, compared through their pixels.
 size_t PictureHash(const QImage &image)
 {

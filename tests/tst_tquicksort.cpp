@@ -15,8 +15,6 @@ Q_DECLARE_METATYPE(CloseAt)
 
 namespace {
 
-const TFeld kWorkedExample = MakeValues({3, 1, 2});
-
 // The lines the worker selects at the start, the pivot and the end of a run.
 constexpr qint32 kProcedureHead = 2;
 constexpr qint32 kChoosePivot = 7;

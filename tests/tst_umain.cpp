@@ -19,7 +19,6 @@ Q_DECLARE_METATYPE(CloseAt)
 
 namespace {
 
-const TFeld kWorkedExample = MakeValues({3, 1, 2});
 const QString kStart = QStringLiteral("Sortieren");
 const QString kStep = QStringLiteral("Nächster Schritt");
 

@@ -1,6 +1,7 @@
 #include "AccessibleEventSpy.h"
 #include "PictureDescription.h"
 #include "ProgramRig.h"
+#include "RunLookAhead.h"
 #include "UMain.h"
 #include "WalkRecorder.h"
 
@@ -74,7 +75,7 @@ void tst_UMainDescription::eachPauseTellsItsCall()
     QCOMPARE(drawing, expectedDrawing);
     QCOMPARE(button, expectedButton);
     QCOMPARE(drawingEvents, expectedDrawingEvents);
-    QCOMPARE(buttonEvents, QList<int>(walk.PauseCount(), 1));
+    QCOMPARE(buttonEvents, QList<int>(RunLookAhead::Of({feld, count}).size(), 1));
 
     spy.Clear();
     QVERIFY(rig.ClickNextAndWait());

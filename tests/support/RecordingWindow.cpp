@@ -1,12 +1,11 @@
 #include "RecordingWindow.h"
 
 #include "TQuicksort.h"
-#include "WalkTexts.h"
 
 void RecordingWindow::SelectStep(const WalkStep &step)
 {
     ++calls;
-    current = {step.Line(), WalkTexts::Explanation(step)};
+    current = StepView::Of(step);
 }
 
 void RecordingWindow::PauseOnView(const CallState &call)

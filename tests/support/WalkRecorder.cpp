@@ -1,6 +1,7 @@
 #include "WalkRecorder.h"
 
 #include "QuickSortWalk.h"
+#include "RunLookAhead.h"
 #include "WalkTexts.h"
 
 void WalkRecorder::Walk(const TFeld &values, qint32 anzWerte)
@@ -29,13 +30,6 @@ QList<PauseView> WalkRecorder::Pauses() const
         }
     }
     return pauses;
-}
-
-qint32 WalkRecorder::PauseCount() const
-{
-    return static_cast<qint32>(
-        std::count_if(events.cbegin(), events.cend(),
-                      [](const WalkEvent &e) { return e.kind == WalkEvent::Kind::Pause; }));
 }
 
 QList<WalkEvent> WalkRecorder::Panels() const
@@ -114,21 +108,15 @@ void WalkRecorder::DrawMarkers(const CallState &call)
     events.append(Drawn(WalkEvent::Kind::Markers, call));
 }
 
-TFeld MakeValues(std::initializer_list<qint32> values)
+StepView StepView::Of(const WalkStep &step)
 {
-    TFeld feld;
-    qint32 pos = 1;
-    for (qint32 value : values)
-        feld[pos++] = value;
-    return feld;
+    return {step.Line(), WalkTexts::Explanation(step)};
 }
 
 QList<StepView> RecordedPauses(const TFeld &values, qint32 count)
 {
-    WalkRecorder walk;
-    walk.Walk(values, count);
     QList<StepView> views;
-    for (const PauseView &pause : walk.Pauses())
-        views.append({pause.line, pause.text});
+    for (const WalkPause &pause : RunLookAhead::Of({values, count}))
+        views.append(StepView::Of(pause.Step));
     return views;
 }

@@ -3,6 +3,7 @@
 #include "CallState.h"
 #include "IWalkDrawing.h"
 #include "IWalkPacing.h"
+#include "ValueSets.h"
 
 #include <QList>
 #include <QString>
@@ -38,6 +39,9 @@ struct StepView
 {
     qint32 line = -1;
     QString text;
+
+    // The line and the explanation of `step`, as the window shows them.
+    static StepView Of(const WalkStep &step);
     friend bool operator==(const StepView &, const StepView &) = default;
 };
 
@@ -52,7 +56,6 @@ public:
     QList<WalkEvent> events;
 
     QList<PauseView> Pauses() const;
-    qint32 PauseCount() const;
     QList<WalkEvent> Panels() const;
     // The steps announced, as (line, text), in order.
     QList<QPair<qint32, QString>> Steps() const;
@@ -70,6 +73,3 @@ public:
 // The step on view at each pause of the walk over the values, as recorded
 // without any thread or window: what a run through the real worker must show.
 QList<StepView> RecordedPauses(const TFeld &values, qint32 count);
-
-// Values 1..n from a list; the rest of the ten stay 0.
-TFeld MakeValues(std::initializer_list<qint32> values);
