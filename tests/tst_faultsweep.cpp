@@ -21,9 +21,10 @@ enum class Pacing { Manual, Automatic, AutomaticBehindDialog };
 
 // Serves the worker's hand-overs, pressing the step button at every pause
 // in manual mode, until `done` holds; once it holds, nothing more is pressed.
-template<typename Done> void DriveUntil(TfrmMain &main, Pacing pacing, Done done)
+// Says whether it held within the wait's limit.
+template<typename Done> [[nodiscard]] bool DriveUntil(TfrmMain &main, Pacing pacing, Done done)
 {
-    ServeUntil([&] {
+    return ServeUntil([&] {
         if (done())
             return true;
         if (pacing == Pacing::Manual && main.Sorter->GateState() == State::Awaiting)
@@ -42,7 +43,8 @@ int Occurrences(HandshakePoint point)
     rig.Confirm(kTenValues, 10, false);
     rig.Main().Sorter->SetProbe(counter.Probe());
     rig.Main().cmdNextClick();
-    DriveUntil(rig.Main(), Pacing::Manual, [&] { return rig.RunFinished(); });
+    if (!DriveUntil(rig.Main(), Pacing::Manual, [&] { return rig.RunFinished(); }))
+        return 0;
     return counter.Count(point);
 }
 
@@ -142,8 +144,10 @@ void tst_FaultSweep::closeAtEveryPoint()
         main.Sorter->SetProbe(latch.Probe());
         TQuicksort *const worker = main.Sorter;
 
+        bool reached = false;
         auto driveAndClose = [&] {
-            DriveUntil(main, how, [&] { return latch.WaitUntilReached(std::chrono::seconds(0)); });
+            reached = DriveUntil(main, how,
+                                 [&] { return latch.WaitUntilReached(std::chrono::seconds(0)); });
             if (!atServing) {
                 latch.Release();
                 close();
@@ -161,6 +165,8 @@ void tst_FaultSweep::closeAtEveryPoint()
         }
 
         const QByteArray at = QByteArray::number(occurrence);
+        // Closed elsewhere, the window would prove nothing about this point.
+        QVERIFY2(reached, "point " + at + " never reached");
         QVERIFY2(afterClose, at);
         QVERIFY2(worker->isFinished(), at);
         QCOMPARE(worker->GateState(), State::Closed);
