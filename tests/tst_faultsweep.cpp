@@ -194,8 +194,9 @@ void tst_FaultSweep::closeWhileLookingBack_data()
 
 // Goes forward to a pause of the run over ten values and back a few entries,
 // at every eleventh pause in turn, then closes the main window, or closes it
-// from inside the replay of the first entry looked back at: the worker,
-// waiting at its pause all the while, must end at once, the timer stay off.
+// from inside the replay of the first entry looked back at: the timer must
+// be off while an older entry is on view, and the worker, waiting at its
+// pause all the while, must end at once.
 void tst_FaultSweep::closeWhileLookingBack()
 {
     QFETCH(bool, automatic);
@@ -235,8 +236,21 @@ void tst_FaultSweep::closeWhileLookingBack()
             }
             return pressed > 0;
         });
-        QVERIFY2(pressed > 0, qPrintable(QString::number(pause)));
+        const QByteArray at = QByteArray::number(pause);
+        QVERIFY2(pressed > 0, at);
         if (!duringReplay) {
+            // The timer is off while an older entry is on view, and runs again
+            // on the newest in automatic mode unless the run has ended. Forward
+            // and back again at once, before a tick could come.
+            QVERIFY2(!main.TmrGo->isActive(), "timer on while looking back at " + at);
+            for (int press = 0; press < pressed; ++press)
+                main.cmdSchrittVor->click();
+            QVERIFY2(!history.LookingBack(), at);
+            QVERIFY2(main.TmrGo->isActive() == (automatic && !rig->RunFinished()),
+                     "timer not as at the newest entry at " + at);
+            for (int press = 0; press < pressed; ++press)
+                main.cmdSchrittZurueck->click();
+            QVERIFY2(!main.TmrGo->isActive(), "timer on while looking back again at " + at);
             // Whatever is due comes now; none of it may move the walk on.
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
@@ -245,9 +259,8 @@ void tst_FaultSweep::closeWhileLookingBack()
             main.close();
         }
 
-        QVERIFY2(worker->isFinished(), qPrintable(QString::number(pause)));
+        QVERIFY2(worker->isFinished(), at);
         QCOMPARE(worker->GateState(), State::Closed);
-        QVERIFY(!main.TmrGo->isActive());
         rig.reset();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
