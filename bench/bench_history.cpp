@@ -18,18 +18,23 @@
 namespace {
 
 const TFeld kDeepest = MakeValues({1, 4, 6, 8, 10, 5, 3, 7, 2, 9});
+const char *const kWalkStuck = "the walk did not reach its next pause";
 
-// The main window at the end of a manual run over the ten values.
+// The main window at the end of a manual run over the ten values, unless
+// the walk stopped short of a pause.
 struct FinishedRun
 {
     ProgramRig rig;
+    bool ended = false;
 
     FinishedRun()
     {
         rig.Confirm(kDeepest, 10, false);
         do {
-            rig.ClickNextAndWait();
+            if (!rig.ClickNextAndWait())
+                return;
         } while (!rig.RunFinished());
+        ended = true;
     }
     TfrmMain &Main() { return rig.Main(); }
     RunHistory &Entries() { return Main().History().Entries(); }
@@ -57,6 +62,10 @@ double ThreadCpuMicroseconds()
 void StepBackToShown(benchmark::State &state)
 {
     FinishedRun run;
+    if (!run.ended) {
+        state.SkipWithError(kWalkStuck);
+        return;
+    }
     TfrmMain &main = run.Main();
     ShowPending();
 
@@ -89,6 +98,10 @@ void HistoryMemory(benchmark::State &state)
 {
     for (auto _ : state) {
         FinishedRun run;
+        if (!run.ended) {
+            state.SkipWithError(kWalkStuck);
+            break;
+        }
         state.counters["entries"] = run.Entries().Size();
         state.counters["history_kB"] = double(run.Entries().MemoryBytes()) / 1024.0;
     }
