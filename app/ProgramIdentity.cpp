@@ -7,11 +7,7 @@
 
 namespace ProgramIdentity {
 
-void Apply()
-{
-    ApplyNames();
-    ApplyIcon();
-}
+namespace {
 
 void ApplyNames()
 {
@@ -22,6 +18,21 @@ void ApplyNames()
 void ApplyIcon()
 {
     QGuiApplication::setWindowIcon(AppIcon::Icon());
+}
+
+} // namespace
+
+void Apply()
+{
+    ApplyNames();
+    ApplyIcon();
+}
+
+void ApplyAroundShowing(const std::function<void()> &createAndShowWindows)
+{
+    ApplyNames();
+    createAndShowWindows();
+    ApplyIcon();
 }
 
 } // namespace ProgramIdentity

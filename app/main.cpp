@@ -32,20 +32,22 @@ int main(int argc, char *argv[])
     int toolkitArgc = programNameOnly[0] ? 1 : 0;
     QApplication app(toolkitArgc, programNameOnly);
     QApplication::setApplicationName(QStringLiteral("Zerlegomat"));
-    ProgramIdentity::ApplyNames();
     QTranslator germanQtTexts;
     LoadGermanQtTexts(app, germanQtTexts);
 
     // Created once, in this order, and destroyed in reverse when the loop ends.
-    auto mainWindow = std::make_unique<TfrmMain>();
-    frmMain = mainWindow.get();
-    auto settings = std::make_unique<TfrmEinstell>(mainWindow->Session(), mainWindow.get());
-    frmEinstell = settings.get();
-    auto about = std::make_unique<TAboutBox>(mainWindow.get());
-    AboutBox = about.get();
-
-    frmMain->ShowCoveringScreen();
-    ProgramIdentity::ApplyIcon();
+    std::unique_ptr<TfrmMain> mainWindow;
+    std::unique_ptr<TfrmEinstell> settings;
+    std::unique_ptr<TAboutBox> about;
+    ProgramIdentity::ApplyAroundShowing([&] {
+        mainWindow = std::make_unique<TfrmMain>();
+        frmMain = mainWindow.get();
+        settings = std::make_unique<TfrmEinstell>(mainWindow->Session(), mainWindow.get());
+        frmEinstell = settings.get();
+        about = std::make_unique<TAboutBox>(mainWindow.get());
+        AboutBox = about.get();
+        frmMain->ShowCoveringScreen();
+    });
     const int exitCode = QApplication::exec();
 
     AboutBox = nullptr;

@@ -2,7 +2,6 @@
 // window: how long one step back takes until the older entry is shown, and
 // how much memory the run's history holds at its end.
 #include "BenchSupport.h"
-#include "HistoryNavigator.h"
 #include "ProgramRig.h"
 #include "ServeUntil.h"
 #include "UMain.h"
@@ -17,17 +16,23 @@
 
 namespace {
 
-// The main window at the end of a manual run over the ten values.
+const char *const kWalkStuck = "the walk did not reach its next pause";
+
+// The main window at the end of a manual run over the ten values, unless
+// the walk stopped short of a pause.
 struct FinishedRun
 {
     ProgramRig rig;
+    bool ended = false;
 
     FinishedRun()
     {
         rig.Confirm(kDeepest, 10, false);
         do {
-            rig.ClickNextAndWait();
+            if (!rig.ClickNextAndWait())
+                return;
         } while (!rig.RunFinished());
+        ended = true;
     }
     TfrmMain &Main() { return rig.Main(); }
     RunHistory &Entries() { return Main().Session().History(); }
@@ -55,6 +60,10 @@ double ThreadCpuMicroseconds()
 void StepBackToShown(benchmark::State &state)
 {
     FinishedRun run;
+    if (!run.ended) {
+        state.SkipWithError(kWalkStuck);
+        return;
+    }
     TfrmMain &main = run.Main();
     ShowPending();
 
@@ -87,6 +96,10 @@ void HistoryMemory(benchmark::State &state)
 {
     for (auto _ : state) {
         FinishedRun run;
+        if (!run.ended) {
+            state.SkipWithError(kWalkStuck);
+            break;
+        }
         state.counters["entries"] = run.Entries().Size();
         state.counters["history_kB"] = double(run.Entries().MemoryBytes()) / 1024.0;
     }

@@ -14,6 +14,9 @@ RunSession::RunSession(TCanvas &surface, CallPanelPainter &painter, QObject *par
     , history(surface, painter)
 {
     TmrGo->setObjectName(QStringLiteral("TmrGo"));
+    // A coarse timer may move the end of a period by up to 5 per cent; the
+    // learner set the interval to the millisecond.
+    TmrGo->setTimerType(Qt::PreciseTimer);
     connect(TmrGo, &QTimer::timeout, this, &RunSession::TmrGoTimer);
 }
 

@@ -1,5 +1,4 @@
 #include "HandshakeLatch.h"
-#include "HistoryNavigator.h"
 #include "ProgramRig.h"
 #include "RunLookAhead.h"
 #include "ServeUntil.h"
@@ -20,9 +19,10 @@ enum class Pacing { Manual, Automatic, AutomaticBehindDialog };
 
 // Serves the worker's hand-overs, pressing the step button at every pause
 // in manual mode, until `done` holds; once it holds, nothing more is pressed.
-template<typename Done> void DriveUntil(TfrmMain &main, Pacing pacing, Done done)
+// Says whether it held within the wait's limit.
+template<typename Done> [[nodiscard]] bool DriveUntil(TfrmMain &main, Pacing pacing, Done done)
 {
-    ServeUntil([&] {
+    return ServeUntil([&] {
         if (done())
             return true;
         if (pacing == Pacing::Manual && main.Session().Worker()->GateState() == State::Awaiting)
@@ -41,7 +41,8 @@ int Occurrences(HandshakePoint point)
     rig.Confirm(kDeepest, 10, false);
     rig.Main().Session().Worker()->SetProbe(counter.Probe());
     rig.Main().cmdNextClick();
-    DriveUntil(rig.Main(), Pacing::Manual, [&] { return rig.RunFinished(); });
+    if (!DriveUntil(rig.Main(), Pacing::Manual, [&] { return rig.RunFinished(); }))
+        return 0;
     return counter.Count(point);
 }
 
@@ -141,8 +142,10 @@ void tst_FaultSweep::closeAtEveryPoint()
         main.Session().Worker()->SetProbe(latch.Probe());
         TQuicksort *const worker = main.Session().Worker();
 
+        bool reached = false;
         auto driveAndClose = [&] {
-            DriveUntil(main, how, [&] { return latch.WaitUntilReached(std::chrono::seconds(0)); });
+            reached = DriveUntil(main, how,
+                                 [&] { return latch.WaitUntilReached(std::chrono::seconds(0)); });
             if (!atServing) {
                 latch.Release();
                 close();
@@ -160,6 +163,8 @@ void tst_FaultSweep::closeAtEveryPoint()
         }
 
         const QByteArray at = QByteArray::number(occurrence);
+        // Closed elsewhere, the window would prove nothing about this point.
+        QVERIFY2(reached, "point " + at + " never reached");
         QVERIFY2(afterClose, at);
         QVERIFY2(worker->isFinished(), at);
         QCOMPARE(worker->GateState(), State::Closed);
@@ -187,8 +192,9 @@ void tst_FaultSweep::closeWhileLookingBack_data()
 
 // Goes forward to a pause of the run over ten values and back a few entries,
 // at every eleventh pause in turn, then closes the main window, or closes it
-// from inside the replay of the first entry looked back at: the worker,
-// waiting at its pause all the while, must end at once, the timer stay off.
+// from inside the replay of the first entry looked back at: the timer must
+// be off while an older entry is on view, and the worker, waiting at its
+// pause all the while, must end at once.
 void tst_FaultSweep::closeWhileLookingBack()
 {
     QFETCH(bool, automatic);
@@ -225,8 +231,23 @@ void tst_FaultSweep::closeWhileLookingBack()
             }
             return pressed > 0;
         });
-        QVERIFY2(pressed > 0, qPrintable(QString::number(pause)));
+        const QByteArray at = QByteArray::number(pause);
+        QVERIFY2(pressed > 0, at);
         if (!duringReplay) {
+            // The timer is off while an older entry is on view, and runs again
+            // on the newest in automatic mode unless the run has ended. Forward
+            // and back again at once, before a tick could come.
+            QVERIFY2(!main.Session().StepTimer().isActive(),
+                     "timer on while looking back at " + at);
+            for (int press = 0; press < pressed; ++press)
+                main.cmdSchrittVor->click();
+            QVERIFY2(main.Session().CurrentPhase() != RunSession::Phase::LookingBack, at);
+            QVERIFY2(main.Session().StepTimer().isActive() == (automatic && !rig->RunFinished()),
+                     "timer not as at the newest entry at " + at);
+            for (int press = 0; press < pressed; ++press)
+                main.cmdSchrittZurueck->click();
+            QVERIFY2(!main.Session().StepTimer().isActive(),
+                     "timer on while looking back again at " + at);
             // Whatever is due comes now; none of it may move the walk on.
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
@@ -235,9 +256,8 @@ void tst_FaultSweep::closeWhileLookingBack()
             main.close();
         }
 
-        QVERIFY2(worker->isFinished(), qPrintable(QString::number(pause)));
+        QVERIFY2(worker->isFinished(), at);
         QCOMPARE(worker->GateState(), State::Closed);
-        QVERIFY(!main.Session().StepTimer().isActive());
         rig.reset();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();

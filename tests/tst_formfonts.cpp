@@ -1,3 +1,4 @@
+#include "LegacyFonts.h"
 #include "UEinstell.h"
 #include "UInfo.h"
 #include "UMain.h"
@@ -19,6 +20,55 @@ const Build kSettings = [] {
     return std::make_unique<TfrmEinstell>(owner->Session());
 };
 const Build kAbout = [] { return std::make_unique<TAboutBox>(); };
+
+// Watches a window being built, from the whole application: at each control's
+// creation, which faces the controls built so far hold, and when the
+// application's font changes.
+class BuildWatch : public QObject
+{
+public:
+    BuildWatch() { qApp->installEventFilter(this); }
+    ~BuildWatch() override { qApp->removeEventFilter(this); }
+
+    // "control: face" for each face the form was laid out for that a control
+    // held while another one was created.
+    QStringList legacyFacesSeen;
+    int controlsCreated = 0;
+    int controlsBeforeLending = -1;
+    // The application's fonts, in the order it was given them.
+    QList<QFont> fontsLent;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded && watched->isWidgetType()
+            && static_cast<QChildEvent *>(event)->child()->isWidgetType()) {
+            ++controlsCreated;
+            LookForLegacyFaces(static_cast<QWidget *>(watched)->window());
+        } else if (event->type() == QEvent::ApplicationFontChange && watched == qApp) {
+            if (fontsLent.isEmpty())
+                controlsBeforeLending = controlsCreated;
+            fontsLent.append(QGuiApplication::font());
+        }
+        return false;
+    }
+
+private:
+    void LookForLegacyFaces(QWidget *window)
+    {
+        QList<QWidget *> controls = window->findChildren<QWidget *>();
+        controls.prepend(window);
+        for (const QWidget *control : controls) {
+            const QString family = control->font().family();
+            const QString name = control->objectName().isEmpty()
+                ? QString::fromLatin1(control->metaObject()->className())
+                : control->objectName();
+            const QString seen = name + QStringLiteral(": ") + family;
+            if (LegacyFonts::Substitute(family) != family && !legacyFacesSeen.contains(seen))
+                legacyFacesSeen.append(seen);
+        }
+    }
+};
 
 } // namespace
 
@@ -99,7 +149,12 @@ void tst_FormFonts::noControlShowsALegacyFace()
 {
     QFETCH(Build, build);
 
+    BuildWatch watch;
     const std::unique_ptr<QWidget> window = build();
+    // Each face is replaced the moment the form sets it, so none is ever laid out.
+    QVERIFY2(watch.legacyFacesSeen.isEmpty(),
+             qPrintable(QStringLiteral("while the window was built: ")
+                        + watch.legacyFacesSeen.join(QStringLiteral(", "))));
     QList<QWidget *> controls = window->findChildren<QWidget *>();
     controls.prepend(window.get());
     for (const QWidget *control : controls) {
@@ -115,9 +170,10 @@ void tst_FormFonts::applicationFontsAreGivenBack_data()
     noControlShowsALegacyFace_data();
 }
 
-// While a window is built the application lends it its font; afterwards the
-// application's font, and the fonts the platform gives to classes such as
-// menus, are as before.
+// While a window is built the application lends it its font, before the
+// first control is created, so that no control lays out text in the
+// application's own face; afterwards the application's font, and the fonts
+// the platform gives to classes such as menus, are as before.
 void tst_FormFonts::applicationFontsAreGivenBack()
 {
     QFETCH(Build, build);
@@ -126,8 +182,12 @@ void tst_FormFonts::applicationFontsAreGivenBack()
     QApplication::setFont(menuFont, "QMenu");
     const QFont applicationFont = QGuiApplication::font();
 
+    BuildWatch watch;
     const std::unique_ptr<QWidget> window = build();
 
+    QVERIFY2(!watch.fontsLent.isEmpty(), "the window's font was never lent");
+    QCOMPARE(watch.fontsLent.first(), window->font());
+    QCOMPARE(watch.controlsBeforeLending, 0);
     QCOMPARE(QGuiApplication::font(), applicationFont);
     QCOMPARE(QApplication::font("QMenu"), menuFont);
 }

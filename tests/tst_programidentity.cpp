@@ -57,21 +57,31 @@ void tst_ProgramIdentity::allThreeWindowsShowTheIcon()
     }
 }
 
-// At start-up the names come first and the icon, which takes long to draw,
-// after the main window has been shown: the names alone draw no icon, and the
-// icon that follows is the same as ever.
+// At start-up the names come before the windows are built and shown, and
+// the icon, which takes long to draw, after the main window has been shown:
+// while the windows are shown there is no icon yet, and the icon that follows
+// is the same as ever.
 void tst_ProgramIdentity::namesBeforeTheIconAtStartUp()
 {
     QApplication::setWindowIcon(QIcon());
     QApplication::setApplicationVersion(QString());
     QGuiApplication::setDesktopFileName(QString());
 
-    ProgramIdentity::ApplyNames();
-    QCOMPARE(QApplication::applicationVersion(), QStringLiteral(ZM_CMAKE_PROJECT_VERSION));
-    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(ZM_CMAKE_DESKTOP_ID));
-    QVERIFY(QApplication::windowIcon().isNull());
+    bool shown = false;
+    QString versionWhileShowing;
+    QString desktopNameWhileShowing;
+    bool iconWhileShowing = true;
+    ProgramIdentity::ApplyAroundShowing([&] {
+        shown = true;
+        versionWhileShowing = QApplication::applicationVersion();
+        desktopNameWhileShowing = QGuiApplication::desktopFileName();
+        iconWhileShowing = !QApplication::windowIcon().isNull();
+    });
+    QVERIFY(shown);
+    QCOMPARE(versionWhileShowing, QStringLiteral(ZM_CMAKE_PROJECT_VERSION));
+    QCOMPARE(desktopNameWhileShowing, QStringLiteral(ZM_CMAKE_DESKTOP_ID));
+    QVERIFY2(!iconWhileShowing, "the icon was drawn before the windows were shown");
 
-    ProgramIdentity::ApplyIcon();
     const QImage icon = AppIcon::Render(32);
     QCOMPARE(QApplication::windowIcon().pixmap(32).toImage().convertToFormat(icon.format()), icon);
 }

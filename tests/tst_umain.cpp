@@ -187,12 +187,19 @@ void tst_UMain::automaticRunFollowsTheTimer()
     QCOMPARE(main.cmdNext->text(), kStart);
 }
 
-// A press in the middle of the timer's period releases the next step at once;
-// the period under way runs on rather than starting over, so the next tick
-// comes one period after the timer was armed, not one period after the press.
+// A press while the timer runs releases the next step at once; the period
+// under way runs on rather than starting over. Measured by the timer itself:
+// whatever time passes from just before the press to the next pause is gone
+// from its remaining time too, however long a busy machine takes meanwhile,
+// while a restarted timer would have the time it had already run back.
 void tst_UMain::clickWhileTheTimerRunsKeepsItsPeriod()
 {
-    constexpr int kPeriod = 1000;
+    // Long enough that no tick comes while the test looks.
+    constexpr int kPeriod = 60000;
+    // How long the timer has run at the press: what a restart would give back.
+    constexpr int kRunBeforePress = 200;
+    // The remaining time is counted in whole milliseconds.
+    constexpr int kRounding = 2;
     ProgramRig rig;
     TfrmMain &main = rig.Main();
     rig.Confirm(kWorkedExample, 3, true);
@@ -201,26 +208,25 @@ void tst_UMain::clickWhileTheTimerRunsKeepsItsPeriod()
 
     QVERIFY(rig.ClickNextAndWait());
     QVERIFY(main.Session().StepTimer().isActive());
-    QElapsedTimer sinceArmed;
-    sinceArmed.start();
-    const int runBeforeLooking = kPeriod - main.Session().StepTimer().remainingTime();
-
-    qint64 periodToTick = -1;
-    StepView onViewAtTick;
-    connect(&main.Session().StepTimer(), &QTimer::timeout, this, [&] {
-        if (periodToTick < 0) {
-            periodToTick = runBeforeLooking + sinceArmed.elapsed();
-            onViewAtTick = rig.OnView();
-        }
+    int remainingBefore = -1;
+    QElapsedTimer sincePress;
+    QTimer::singleShot(kRunBeforePress, main.cmdNext, [&] {
+        remainingBefore = main.Session().StepTimer().remainingTime();
+        sincePress.start();
+        QTest::mouseClick(main.cmdNext, Qt::LeftButton);
     });
-    QTimer::singleShot(kPeriod / 2, main.cmdNext,
-                       [&] { QTest::mouseClick(main.cmdNext, Qt::LeftButton); });
-    QVERIFY(ServeUntil([&] { return periodToTick >= 0; }));
+    QVERIFY(ServeUntil([&] { return remainingBefore >= 0; }));
+    QVERIFY(rig.WaitForPauseOrEnd());
+    const qint64 passed = sincePress.elapsed();
+    const int remainingAfter = main.Session().StepTimer().remainingTime();
 
-    QCOMPARE(onViewAtTick, pauses.at(1));
-    // A restarted period would end half a period later.
-    QVERIFY2(periodToTick < kPeriod + kPeriod / 4,
-             qPrintable(QStringLiteral("%1 ms from arming to the tick").arg(periodToTick)));
+    QCOMPARE(rig.OnView(), pauses.at(1));
+    QVERIFY(main.Session().StepTimer().isActive());
+    QVERIFY2(remainingAfter + passed <= remainingBefore + kRounding,
+             qPrintable(QStringLiteral("%1 ms left before the press, %2 ms after it, %3 ms later")
+                            .arg(remainingBefore)
+                            .arg(remainingAfter)
+                            .arg(passed)));
 }
 
 // Automatic mode, every step advanced by the button: the timer armed by the

@@ -2,7 +2,8 @@
 # The real program in a real X server, driven as a learner would drive it:
 # start, confirm the settings, start a run and take a few steps, see the
 # step's line, its explanation and the drawing change, go back a step with
-# Alt+Left and forward again with Alt+Right, end with "Programm Beenden".
+# Alt+Left to see the step before again and forward with Alt+Right, end with
+# "Programm Beenden".
 # Started once more with the toolkit's own options, it must look exactly as
 # without them: the program takes no command line.
 #
@@ -130,6 +131,15 @@ pixels() {
     /usr/bin/convert "$shots$1.png" ${2:+-crop "$2" +repage} rgb:- | md5sum
 }
 
+# parts <name>: fingerprints of the parts of the main window that show a
+# step: the drawing, the explanation and the listing.
+parts() {
+    local part
+    for part in "$drawing" "$explanation" "$listing"; do
+        pixels "$1" "$part"
+    done
+}
+
 # Waits for the window titled $1 to show and prints its id.
 dialog_titled() {
     timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | sed -n 1p
@@ -226,23 +236,29 @@ if [ -n "$window_manager" ]; then
 fi
 
 confirm_settings
-take_steps 6
+take_steps 5
+shot step-before
+take_steps 1
 shot running
 for part in "$drawing" "$explanation" "$listing"; do
     [ "$(pixels running "$part")" != "$(pixels start "$part")" ] ||
         fail "the steps changed nothing in $part of the main window"
 done
+[ "$(parts running)" != "$(parts step-before)" ] ||
+    fail "the last step changed neither the drawing, nor the explanation, nor the listing"
 
-# One step back with Alt+Left shows another step; Alt+Right brings back
-# exactly what was on view. The column of the learning aids is kept apart
-# for a person to look at.
+# One step back with Alt+Left shows the step before again, in the drawing,
+# the explanation and the listing (the step counter alone would change the
+# screen); Alt+Right brings back exactly what was on view. The column of the
+# learning aids is kept apart for a person to look at.
 # A busy machine may take a moment to repaint: look again for a few seconds.
 xdotool key alt+Left
 for _ in $(seq 20); do
     shot back
-    [ "$(pixels back)" = "$(pixels running)" ] || break
+    [ "$(parts back)" != "$(parts step-before)" ] || break
 done
-[ "$(pixels back)" != "$(pixels running)" ] || fail "Alt+Left did not go back"
+[ "$(parts back)" = "$(parts step-before)" ] ||
+    fail "Alt+Left did not show the step before in the drawing, the explanation and the listing"
 /usr/bin/convert "${shots}back.png" -crop 184x569+806+2 +repage "${shots}column.png"
 xdotool key alt+Right
 for _ in $(seq 20); do
