@@ -1,0 +1,250 @@
+#include "PaintedWalk.h"
+#include "RunLookAhead.h"
+#include "ServeUntil.h"
+#include "SessionRig.h"
+#include "WalkRecorder.h"
+
+#include <QTimer>
+#include <QtTest>
+
+using Phase = RunSession::Phase;
+Q_DECLARE_METATYPE(TFeld)
+
+namespace {
+
+// The entry of 3 1 2 at which the left scan of the first call begins: it
+// asks where PosL stops.
+constexpr qint32 kFirstQuestion = 4;
+
+// Carries out one action of a script on the session. "go": the step button
+// and the next pause; "fwd": "Schritt vor" (and the next pause, if the walk
+// goes on); "back": "Schritt zurück"; "show:k": entry k; "tick": the step
+// timer's tick, as it comes only while the timer runs; "end": the step
+// button until the run has ended; "ask": predictions on; "right", "wrong":
+// an answer to the open question.
+bool Act(SessionRig &rig, const QString &action)
+{
+    RunSession &session = rig.session;
+    if (action == QLatin1String("go"))
+        return rig.GoOnAndWait();
+    if (action == QLatin1String("fwd")) {
+        session.Forward();
+        return ServeUntil([&] { return session.CurrentPhase() != Phase::Walking; });
+    }
+    if (action == QLatin1String("back")) {
+        session.Back();
+        return true;
+    }
+    if (action.startsWith(QLatin1String("show:"))) {
+        session.ShowEntry(action.mid(5).toInt());
+        return true;
+    }
+    if (action == QLatin1String("tick")) {
+        if (!session.StepTimer().isActive())
+            return false;
+        session.TmrGoTimer();
+        return ServeUntil([&] { return session.WalkStill(); });
+    }
+    if (action == QLatin1String("end"))
+        return rig.RunToEnd();
+    if (action == QLatin1String("ask")) {
+        session.SetAsking(true);
+        return true;
+    }
+    if (action == QLatin1String("right") || action == QLatin1String("wrong")) {
+        const auto &question = session.OpenQuestion();
+        if (!question)
+            return false;
+        const qint32 right = question->RightAnswer;
+        session.Answer(action == QLatin1String("right") ? right
+                                                        : (right + 1) % question->Answers.size());
+        return true;
+    }
+    return false;
+}
+
+size_t PictureHash(const QImage &image)
+{
+    return qHashBits(image.constBits(), size_t(image.sizeInBytes()));
+}
+
+} // namespace
+
+// The run session without any window: its phases, going back and forth
+// through a run's entries, the step timer, and the questions it asks.
+class tst_RunSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void actionsLeadToTheirPhase_data();
+    void actionsLeadToTheirPhase();
+    void entryOnViewIsWhatTheRunShowedThere_data();
+    void entryOnViewIsWhatTheRunShowedThere();
+    void endOfRunReloadsTheSettings();
+};
+
+void tst_RunSession::actionsLeadToTheirPhase_data()
+{
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<Phase>("phase");
+    QTest::addColumn<int>("onView"); // the entry on view, -1 for none
+    QTest::addColumn<bool>("timer");
+    QTest::addColumn<bool>("question");
+
+    const QString newest = QString::number(kFirstQuestion);
+    QTest::newRow("no settings yet: the step button starts nothing")
+        << false << false << "" << Phase::Ready << -1 << false << false;
+    QTest::newRow("the first go-on starts the run at its first pause")
+        << true << false << "go" << Phase::Paused << 0 << false << false;
+    QTest::newRow("manual mode: the timer never runs")
+        << true << false << "go go go" << Phase::Paused << 2 << false << false;
+    QTest::newRow("automatic mode: the timer runs at each pause")
+        << true << true << "go go" << Phase::Paused << 1 << true << false;
+    QTest::newRow("a tick goes on by one pause")
+        << true << true << "go tick tick" << Phase::Paused << 2 << true << false;
+    QTest::newRow("back: looking back with the timer stopped")
+        << true << true << "go go go back" << Phase::LookingBack << 1 << false << false;
+    QTest::newRow("the step button while looking back shows the newer entry")
+        << true << true << "go go go back back go" << Phase::LookingBack << 1 << false << false;
+    QTest::newRow("forward to the newest: paused again, the timer armed")
+        << true << true << "go go go back fwd" << Phase::Paused << 2 << true << false;
+    QTest::newRow("Schritt vor at the newest goes on through the run")
+        << true << false << "go fwd fwd" << Phase::Paused << 2 << false << false;
+    QTest::newRow("Schritt vor before the first run starts none")
+        << true << false << "fwd" << Phase::Ready << -1 << false << false;
+    QTest::newRow("Schritt vor after the end starts no run")
+        << true << false << "end fwd" << Phase::Finished << 24 << false << false;
+    QTest::newRow("any entry by its number, then the newest")
+        << true << true << "go go go go show:1" << Phase::LookingBack << 1 << false << false;
+    QTest::newRow("the newest by its number: paused, the timer armed")
+        << true << true << "go go go go show:1 show:3" << Phase::Paused << 3 << true << false;
+    QTest::newRow("back and forth at the end: finished, no timer")
+        << true << true << "end back back fwd fwd" << Phase::Finished << 24 << false << false;
+    QTest::newRow("the step button after the end starts the next run")
+        << true << false << "end go" << Phase::Paused << 0 << false << false;
+    QTest::newRow("an open question holds the timer")
+        << true << true << "ask go go go go go" << Phase::Paused << kFirstQuestion << false << true;
+    QTest::newRow("a right answer lets the timer run again")
+        << true << true << "ask go go go go go right" << Phase::Paused << kFirstQuestion << true
+        << false;
+    QTest::newRow("a wrong answer too: the question is answered")
+        << true << true << "ask go go go go go wrong" << Phase::Paused << kFirstQuestion << true
+        << false;
+    QTest::newRow("looking back closes the question unanswered")
+        << true << true << "ask go go go go go back" << Phase::LookingBack << kFirstQuestion - 1
+        << false << false;
+    QTest::newRow("it does not open again on the newest")
+        << true << true << "ask go go go go go back fwd" << Phase::Paused << kFirstQuestion << true
+        << false;
+    QTest::newRow("going on closes the question, and the next pause asks none")
+        << true << true << "ask go go go go go go" << Phase::Paused << kFirstQuestion + 1 << true
+        << false;
+    QTest::newRow("questions are asked only at live pauses, never by looking")
+        << true << true << "ask go go go go go back show:" + newest << Phase::Paused
+        << kFirstQuestion << true << false;
+}
+
+void tst_RunSession::actionsLeadToTheirPhase()
+{
+    QFETCH(bool, confirmed);
+    QFETCH(bool, automatic);
+    QFETCH(QString, script);
+    QFETCH(Phase, phase);
+    QFETCH(int, onView);
+    QFETCH(bool, timer);
+    QFETCH(bool, question);
+
+    SessionRig rig;
+    if (confirmed)
+        rig.Confirm({kWorkedExample, 3}, automatic);
+    else
+        rig.session.GoOn();
+    const QStringList actions = script.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &action : actions)
+        QVERIFY2(Act(rig, action), qPrintable(action));
+
+    RunSession &session = rig.session;
+    QCOMPARE(session.CurrentPhase(), phase);
+    QCOMPARE(session.HasEntryOnView() ? session.History().OnView() : -1, onView);
+    QCOMPARE(session.StepTimer().isActive(), timer);
+    QCOMPARE(session.OpenQuestion().has_value(), question);
+    QCOMPARE(session.CanStart(), confirmed);
+    QCOMPARE(session.CanConfigure(), phase == Phase::Ready || phase == Phase::Finished);
+}
+
+void tst_RunSession::entryOnViewIsWhatTheRunShowedThere_data()
+{
+    QTest::addColumn<TFeld>("values");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("worked example 3 1 2") << kWorkedExample << 3;
+    QTest::newRow("five values over two levels") << kFiveValues << 5;
+    QTest::newRow("one value") << MakeValues({-4}) << 1;
+    QTest::newRow("ten values, nine levels deep") << kDeepest << 10;
+}
+
+// After the run, every entry shown again (from the last to the first, then
+// scattered) is the step the walk showed at that pause, of the call as it
+// stood, in the picture painted there.
+void tst_RunSession::entryOnViewIsWhatTheRunShowedThere()
+{
+    QFETCH(TFeld, values);
+    QFETCH(int, count);
+
+    PaintedWalk painted;
+    QList<size_t> pictures;
+    QVERIFY(!painted.Walk(values, count, [&](const PaintedWalk::Moment &) {
+        pictures << PictureHash(painted.Image());
+        return false;
+    }));
+    pictures << PictureHash(painted.Image());
+    const QList<WalkPause> pauses = RunLookAhead::Of({values, count});
+
+    SessionRig rig;
+    rig.Confirm({values, count}, false);
+    QVERIFY(rig.RunToEnd());
+    RunSession &session = rig.session;
+    QCOMPARE(session.History().Size(), pauses.size() + 1);
+    QCOMPARE(session.History().PauseCount(), pauses.size());
+
+    const qint32 size = session.History().Size();
+    QList<qint32> order;
+    for (qint32 index = size - 2; index >= 0; --index)
+        order << index;
+    for (qint32 index = 0; index < size; ++index)
+        order << (index * 37) % size;
+    order << size - 1;
+    for (const qint32 index : std::as_const(order)) {
+        session.ShowEntry(index);
+        const QByteArray at = QByteArray::number(index);
+        QCOMPARE(session.History().OnView(), index);
+        if (index < pauses.size())
+            QVERIFY2(session.EntryOnView() == pauses.at(index), at);
+        else
+            QVERIFY2(session.EntryOnView().RunEnd(), at);
+        QVERIFY2(PictureHash(session.PictureOnView().Image()) == pictures.at(index), at);
+        QCOMPARE(session.CurrentPhase(), index == size - 1 ? Phase::Finished : Phase::LookingBack);
+    }
+    QCOMPARE(&session.PictureOnView(), &rig.canvas);
+}
+
+// The end of a run takes the values the settings hold then, for the next.
+void tst_RunSession::endOfRunReloadsTheSettings()
+{
+    SessionRig rig;
+    rig.Confirm({kWorkedExample, 3}, false);
+    QVERIFY(rig.GoOnAndWait());
+    rig.settings = {MakeValues({9, 8}), 2};
+    QVERIFY(rig.RunToEnd());
+    QCOMPARE(rig.session.NextRun().AnzWerte, 2);
+    QVERIFY(rig.session.NextRun().Werte == MakeValues({9, 8}));
+
+    QVERIFY(rig.RunToEnd());
+    QCOMPARE(rig.session.History().PauseCount(), RunLookAhead::Of({MakeValues({9, 8}), 2}).size());
+}
+
+QTEST_MAIN(tst_RunSession)
+#include "tst_runsession.moc"
