@@ -1,0 +1,241 @@
+#include "PictureDescription.h"
+#include "PredictionPanel.h"
+#include "ProgramRig.h"
+#include "RunLookAhead.h"
+#include "ServeUntil.h"
+#include "TQuicksort.h"
+#include "UMain.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <memory>
+
+using Phase = RunSession::Phase;
+
+namespace {
+
+// Actions per seed; each waits until the walk no longer works.
+constexpr int kActions = 4000;
+
+// The program in a rig, the values of the run on view and what that run's
+// walk shows at each pause.
+struct Program
+{
+    std::unique_ptr<ProgramRig> rig = std::make_unique<ProgramRig>();
+    ValueSet run;
+    QList<WalkPause> pauses;
+    bool endChecked = false;
+
+    TfrmMain &Main() const { return rig->Main(); }
+    RunSession &Session() const { return rig->Main().Session(); }
+};
+
+// Whether every call of the run left its part sorted as far as it sorts it
+// itself. Each call works on its own copy, so no array holds the whole run
+// in order; what each call promises is its partition: at the end of its
+// loop, what lies left of PosL is not greater than the pivot, what lies
+// right of PosR not smaller, and a part that gets no nested call is in order.
+bool EveryCallPartitioned(const RunHistory &history)
+{
+    for (qint32 index = 0; index < history.Size(); ++index) {
+        if (history.Entry(index).Step.Kind != StepKind::LoopEnds)
+            continue;
+        const CallState &call = history.Entry(index).Call;
+        for (qint32 pos = call.GrenzeL; pos < call.PosL; ++pos) {
+            if (call.F[pos] > call.Pivot)
+                return false;
+        }
+        for (qint32 pos = call.PosR + 1; pos <= call.GrenzeR; ++pos) {
+            if (call.F[pos] < call.Pivot)
+                return false;
+        }
+        const bool nested = call.GrenzeL < call.PosR || call.PosL < call.GrenzeR;
+        for (qint32 pos = call.GrenzeL + 1; !nested && pos <= call.GrenzeR; ++pos) {
+            if (call.F[pos - 1] > call.F[pos])
+                return false;
+        }
+    }
+    return true;
+}
+
+ValueSet RandomValues(QRandomGenerator &random)
+{
+    ValueSet run;
+    run.AnzWerte = random.bounded(1, TFeld::kCapacity + 1);
+    for (qint32 pos = 1; pos <= TFeld::kCapacity; ++pos)
+        run.Werte[pos] = random.bounded(-3, 12);
+    return run;
+}
+
+} // namespace
+
+// Thousands of random actions on the program, each followed by the checks
+// that must hold whatever came before: what is on view is an entry of the
+// run, the buttons follow the phase, no question is open over an older
+// entry, the timer runs exactly when it should, and a run ends sorted.
+class tst_SessionRandom : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void randomActionsKeepTheRules_data();
+    void randomActionsKeepTheRules();
+
+private:
+    // How often the actions reached the states worth reaching, told at the
+    // end of each seed so that a change that stops reaching them shows.
+    struct Reached
+    {
+        int runsEnded = 0;
+        int lookingBack = 0;
+        int answered = 0;
+        int closed = 0;
+    } reached;
+
+    void Act(Program &program, QRandomGenerator &random);
+    void Confirm(Program &program, QRandomGenerator &random);
+    void Check(Program &program, const QByteArray &at);
+};
+
+void tst_SessionRandom::randomActionsKeepTheRules_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : {1u, 2u, 3u})
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+void tst_SessionRandom::randomActionsKeepTheRules()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    reached = {};
+    auto program = std::make_unique<Program>();
+    Confirm(*program, random);
+    for (int action = 0; action < kActions; ++action) {
+        Act(*program, random);
+        Check(*program, QByteArray::number(action));
+        if (QTest::currentTestFailed())
+            return;
+        if (!program->Main().isVisible()) {
+            // The rig sets the program's window references and clears them
+            // when it goes: the old one goes first.
+            program.reset();
+            program = std::make_unique<Program>();
+            Confirm(*program, random);
+        }
+    }
+    qInfo("%d actions: %d runs ended, %d ending while looking back, %d answers, %d closes",
+          kActions, reached.runsEnded, reached.lookingBack, reached.answered, reached.closed);
+    QVERIFY(reached.runsEnded > 0 && reached.lookingBack > 0 && reached.answered > 0);
+}
+
+void tst_SessionRandom::Confirm(Program &program, QRandomGenerator &random)
+{
+    const ValueSet run = RandomValues(random);
+    program.rig->Confirm(run.Werte, run.AnzWerte, random.bounded(2) == 1);
+    // No tick comes by itself: the test ticks where the timer would.
+    SetInterval(program.Main(), 60000);
+}
+
+void tst_SessionRandom::Act(Program &program, QRandomGenerator &random)
+{
+    TfrmMain &main = program.Main();
+    RunSession &session = program.Session();
+    const int roll = random.bounded(100);
+    if (roll < 45) {
+        if (session.CanConfigure()) {
+            program.run = session.NextRun();
+            program.pauses = RunLookAhead::Of(program.run);
+            program.endChecked = false;
+        }
+        main.cmdNext->click();
+    } else if (roll < 57) {
+        main.cmdSchrittZurueck->click();
+    } else if (roll < 69) {
+        main.cmdSchrittVor->click();
+    } else if (roll < 74) {
+        if (session.History().Size() > 0)
+            session.ShowEntry(random.bounded(session.History().Size()));
+    } else if (roll < 82) {
+        if (session.StepTimer().isActive())
+            session.TmrGoTimer();
+    } else if (roll < 85) {
+        main.chkVorhersagen->click();
+    } else if (roll < 95) {
+        if (const auto &question = session.OpenQuestion()) {
+            const bool right = random.bounded(2) == 1;
+            const qint32 chosen = right ? question->RightAnswer
+                                        : (question->RightAnswer + 1) % question->Answers.size();
+            main.Predictions().AnswerButtons().at(chosen)->click();
+            ++reached.answered;
+        }
+    } else if (roll < 99) {
+        if (main.cmdEinstell->isEnabled())
+            Confirm(program, random);
+    } else if (random.bounded(4) == 0) {
+        main.close();
+        ++reached.closed;
+        QVERIFY(session.Worker()->isFinished());
+        QVERIFY(!session.StepTimer().isActive());
+        return;
+    }
+    QVERIFY(ServeUntil([&] { return session.CurrentPhase() != Phase::Walking; }));
+}
+
+void tst_SessionRandom::Check(Program &program, const QByteArray &at)
+{
+    if (!program.Main().isVisible())
+        return;
+    TfrmMain &main = program.Main();
+    RunSession &session = program.Session();
+    const Phase phase = session.CurrentPhase();
+    const bool betweenRuns = phase == Phase::Ready || phase == Phase::Finished;
+
+    // The buttons follow the phase.
+    QVERIFY2(main.cmdNext->isEnabled(), at);
+    QCOMPARE(main.cmdNext->text(),
+             betweenRuns ? QStringLiteral("Sortieren") : QStringLiteral("Nächster Schritt"));
+    QCOMPARE(main.cmdEinstell->isEnabled(), betweenRuns);
+    QCOMPARE(main.cmdSchrittVor->isEnabled(), !betweenRuns);
+    QCOMPARE(main.cmdSchrittZurueck->isEnabled(),
+             session.HasEntryOnView() && session.History().OnView() > 0);
+
+    // What is on view is an entry of the run, its step, call and count.
+    if (session.HasEntryOnView()) {
+        const qint32 index = session.History().OnView();
+        const bool end = index == program.pauses.size();
+        const WalkPause expected
+            = end ? WalkPause{{StepKind::RunEnds}, CallState{}} : program.pauses.at(index);
+        QVERIFY2(session.EntryOnView() == expected, at);
+        QCOMPARE(program.rig->OnView(), StepView::Of(expected.Step));
+        QCOMPARE(main.ImgDarstell->accessibleDescription(), PictureDescription::Of(expected));
+        QCOMPARE(
+            main.lblSchrittzaehler->text(),
+            end ? QStringLiteral("Lauf beendet")
+                : QStringLiteral("Schritt %1 von %2").arg(index + 1).arg(program.pauses.size()));
+        QCOMPARE(phase == Phase::LookingBack, index + 1 < session.History().Size());
+    }
+
+    // No question over an older entry, and its buttons are on view.
+    if (phase == Phase::LookingBack)
+        ++reached.lookingBack;
+    const auto &question = session.OpenQuestion();
+    QVERIFY2(!(question && phase == Phase::LookingBack), at);
+    QCOMPARE(main.Predictions().AnswerButtons().size(), question ? question->Answers.size() : 0);
+
+    // The timer runs exactly at a paused newest entry in automatic mode
+    // without an open question.
+    QCOMPARE(session.StepTimer().isActive(),
+             session.Automatic() && phase == Phase::Paused && !question);
+
+    // A run ends sorted, every call its own part.
+    if (phase == Phase::Finished && !program.endChecked) {
+        program.endChecked = true;
+        ++reached.runsEnded;
+        QVERIFY2(EveryCallPartitioned(session.History()), at);
+    }
+}
+
+QTEST_MAIN(tst_SessionRandom)
+#include "tst_sessionrandom.moc"
