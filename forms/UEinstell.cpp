@@ -62,8 +62,8 @@ void TfrmEinstell::FormCreate()
 
 void TfrmEinstell::InitGrid()
 {
-    SAusgabe->SetCells(0, ValueGrid::kHeadRow, QStringLiteral("Element"));
-    SAusgabe->SetCells(0, ValueGrid::kValueRow, QStringLiteral("Wert"));
+    SAusgabe->SetCells(0, ValueGrid::kHeadRow, tr("Element"));
+    SAusgabe->SetCells(0, ValueGrid::kValueRow, tr("Wert"));
     SAusgabe->SetColWidth(0, kHeadColWidth);
 }
 

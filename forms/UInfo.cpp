@@ -27,8 +27,8 @@ TAboutBox::TAboutBox(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                    | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    Version->setText(QStringLiteral("Version : %1 Final")
-                         .arg(QString::fromLatin1(ProgramConfig::kProductVersion)));
+    Version->setText(
+        tr("Version : %1 Final").arg(QString::fromLatin1(ProgramConfig::kProductVersion)));
     ProductName->adjustSize();
     Copyright->adjustSize();
 

@@ -39,7 +39,7 @@ QWidget *ValueCellDelegate::createEditor(QWidget *parent, const QStyleOptionView
 {
     auto *editor = new QLineEdit(parent);
     editor->setFrame(false);
-    editor->setAccessibleName(QStringLiteral("Wert %1").arg(index.column()));
+    editor->setAccessibleName(tr("Wert %1").arg(index.column()));
     // Qt's editor factory is const, yet the editor reports through the
     // delegate's signals. textEdited comes from the user only: keys, cut,
     // paste, undo; not from filling the editor with the cell's text.
