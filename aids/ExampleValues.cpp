@@ -10,6 +10,8 @@ constexpr qint32 kEqualValue = 5;
 // Found once by running the walk over every order of 1..n: a search of
 // seconds for 9 values and more than half a minute for 10, too slow to repeat
 // whenever a learner picks an entry. Row n - 1 holds the order of n values.
+// The pause counts are the walk's: a walk that pauses differently needs the
+// search again, since the order with the most pauses may change with them.
 const std::array<WorstCaseOrder, TFeld::kCapacity> kWorstCases{{
     {TFeld{{1}}, 1, 11},
     {TFeld{{1, 2}}, 1, 13},
