@@ -1,6 +1,7 @@
 #include "PaintedWalk.h"
 #include "RunHistory.h"
 #include "RunLookAhead.h"
+#include "SurfaceProbe.h"
 #include "WalkRecorder.h"
 
 #include <QGuiApplication>
@@ -8,16 +9,7 @@
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TFeld)
-
-namespace {
-
-// Two pictures of one machine, compared through their pixels.
-size_t PictureHash(const QImage &image)
-{
-    return qHashBits(image.constBits(), size_t(image.sizeInBytes()));
-}
-
-} // namespace
+using SurfaceProbe::PictureHash;
 
 // The pictures of a run's history against the picture the live walk showed
 // at the same pause, pixel for pixel.

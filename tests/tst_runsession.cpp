@@ -2,6 +2,7 @@
 #include "RunLookAhead.h"
 #include "ServeUntil.h"
 #include "SessionRig.h"
+#include "SurfaceProbe.h"
 #include "WalkRecorder.h"
 
 #include <QTimer>
@@ -9,6 +10,7 @@
 
 using Phase = RunSession::Phase;
 Q_DECLARE_METATYPE(TFeld)
+using SurfaceProbe::PictureHash;
 
 namespace {
 
@@ -61,11 +63,6 @@ bool Act(SessionRig &rig, const QString &action)
         return true;
     }
     return false;
-}
-
-size_t PictureHash(const QImage &image)
-{
-    return qHashBits(image.constBits(), size_t(image.sizeInBytes()));
 }
 
 } // namespace

@@ -6,6 +6,11 @@
 
 namespace SurfaceProbe {
 
+size_t PictureHash(const QImage &image)
+{
+    return qHashBits(image.constBits(), size_t(image.sizeInBytes()));
+}
+
 QColor PixelAt(const QImage &image, int x, int y)
 {
     return QColor(image.pixel(x, y));

@@ -11,6 +11,9 @@ namespace SurfaceProbe {
 
 QColor PixelAt(const QImage &image, int x, int y);
 
+// Two pictures drawn on one machine, compared through all their pixels.
+size_t PictureHash(const QImage &image);
+
 // The smallest rectangle that holds every pixel of `color` inside `area`;
 // empty when there is none.
 QRect InkBounds(const QImage &image, const QRect &area, const QColor &color);
