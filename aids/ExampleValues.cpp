@@ -1,5 +1,7 @@
 #include "ExampleValues.h"
 
+#include <QRandomGenerator>
+
 #include <array>
 
 namespace {
@@ -63,6 +65,16 @@ const WorstCaseOrder &WorstCase(qint32 count)
 {
     Q_ASSERT(count >= 1 && count <= TFeld::kCapacity);
     return kWorstCases[static_cast<std::size_t>(count - 1)];
+}
+
+TFeld Random(QRandomGenerator &random)
+{
+    constexpr qint32 kLowest = 1;
+    constexpr qint32 kHighest = 98;
+    TFeld values;
+    for (qint32 pos = 1; pos <= TFeld::kCapacity; ++pos)
+        values[pos] = random.bounded(kLowest, kHighest + 1);
+    return values;
 }
 
 } // namespace ExampleValues

@@ -2,6 +2,8 @@
 
 #include "TFeld.h"
 
+class QRandomGenerator;
+
 // The ready value sets a learner can pick for the next run. The words that
 // name them belong to the window that offers them.
 enum class ExampleKind {
@@ -35,5 +37,8 @@ ValueSet Of(ExampleKind kind, qint32 count);
 
 /* 1 <= count <= TFeld::kCapacity */
 const WorstCaseOrder &WorstCase(qint32 count);
+
+// All ten values drawn at random, as the settings dialog's button draws them.
+TFeld Random(QRandomGenerator &random);
 
 } // namespace ExampleValues

@@ -1,6 +1,7 @@
 #include "UEinstell.h"
 
 #include "EnterKey.h"
+#include "ExampleValues.h"
 #include "FormFonts.h"
 #include "IntegerText.h"
 #include "RunSession.h"
@@ -16,8 +17,6 @@ namespace {
 
 const QPoint kDesignedPlace(202, 155);
 constexpr int kHeadColWidth = 64;
-constexpr qint32 kRandomLowest = 1;
-constexpr qint32 kRandomHighest = 98;
 
 std::optional<qint32> IntegerFrom(const QString &text)
 {
@@ -43,6 +42,7 @@ TfrmEinstell::TfrmEinstell(RunSession &session, QWidget *parent)
     updnAnzwerte->Associate(edtAnzwerte);
     FormCreate();
     session.SetSettingsSource([this] { return ValueSet{Werte, AnzWerte}; });
+    connect(&session, &RunSession::ValuesChosen, this, &TfrmEinstell::TakeValues);
 }
 
 TfrmEinstell::~TfrmEinstell()
@@ -85,6 +85,15 @@ void TfrmEinstell::ShowWerte()
     }
 }
 
+// Ready values chosen outside the dialog are its own from now on, as if typed;
+// they come for the count the dialog holds.
+void TfrmEinstell::TakeValues(const ValueSet &run)
+{
+    Q_ASSERT(run.AnzWerte == AnzWerte);
+    Werte = run.Werte;
+    ShowWerte();
+}
+
 // The edit holds only what the spin control wrote into it, a number from 1
 // to 10; anything else would leave the count as it is.
 void TfrmEinstell::edtAnzwerteChange()
@@ -98,8 +107,7 @@ void TfrmEinstell::edtAnzwerteChange()
 // All ten, also those beyond the count.
 void TfrmEinstell::cmdZufallClick()
 {
-    for (qint32 i = 1; i <= TFeld::kCapacity; ++i)
-        Werte[i] = random.bounded(kRandomLowest, kRandomHighest + 1);
+    Werte = ExampleValues::Random(random);
     ShowWerte();
 }
 

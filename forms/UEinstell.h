@@ -43,6 +43,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void TakeValues(const ValueSet &run);
     void FormCreate();
     void InitGrid();
     void ClearWerte();

@@ -1,9 +1,12 @@
 #include "UMain.h"
 
 #include "CallGeometry.h"
+#include "CallTree.h"
 #include "EnterKey.h"
+#include "ExampleChoice.h"
 #include "FormFonts.h"
 #include "HistoryNavigator.h"
+#include "OverviewBand.h"
 #include "PictureDescription.h"
 #include "PredictionPanel.h"
 #include "UEinstell.h"
@@ -11,6 +14,7 @@
 #include "WalkTexts.h"
 
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -18,6 +22,10 @@ TfrmMain *frmMain = nullptr;
 
 namespace {
 constexpr int kListingItemHeight = 16;
+// The "Überblick" band lies below the window's own controls and keeps this
+// margin to the window's edges.
+constexpr int kBandTop = 583;
+constexpr int kBandMargin = 8;
 
 // QWidget's setter sends the accessibility event for a changed description
 // itself, even when the text stays the same; setting only what changed lets a
@@ -61,6 +69,11 @@ TfrmMain::TfrmMain(QWidget *parent)
         PredictionControls{chkVorhersagen, lblFrage, PnlAntworten, LayAntworten, lblRueckmeldung,
                            lblPunktestand, ImgDarstell, cmdNext},
         *this);
+    overview = std::make_unique<OverviewBand>(
+        session,
+        OverviewControls{sldSchritt, lblVergleiche, lblVertauschungen, lblAufrufe, lblTiefe});
+    calls = std::make_unique<CallTree>(session, *tvwAufrufe);
+    examples = std::make_unique<ExampleChoice>(session, *cboBeispielwerte);
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -97,6 +110,13 @@ void TfrmMain::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
+void TfrmMain::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    GbxUeberblick->setGeometry(kBandMargin, kBandTop, width() - 2 * kBandMargin,
+                               height() - kBandTop - kBandMargin);
+}
+
 // The worker is ended and joined before any control goes, so no step of it
 // can reach a destroyed window.
 void TfrmMain::closeEvent(QCloseEvent *event)
@@ -120,6 +140,7 @@ void TfrmMain::cmdNextClick()
 void TfrmMain::cmdEinstellClick()
 {
     frmEinstell->exec();
+    examples->SettingsClosed();
 }
 
 void TfrmMain::cmdInfoClick()

@@ -10,7 +10,10 @@
 
 #include <memory>
 
+class CallTree;
+class ExampleChoice;
 class HistoryNavigator;
+class OverviewBand;
 class PredictionPanel;
 
 // The main window: the drawing of the recursion, the explanation of the
@@ -60,6 +63,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     // No button is the window's default: Return and Enter press the focused one.
     void keyPressEvent(QKeyEvent *event) override;
+    // The "Überblick" band grows with the window.
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -79,6 +84,9 @@ private:
     bool formShowDone = false;
     std::unique_ptr<HistoryNavigator> history;
     std::unique_ptr<PredictionPanel> predictions;
+    std::unique_ptr<OverviewBand> overview;
+    std::unique_ptr<CallTree> calls;
+    std::unique_ptr<ExampleChoice> examples;
 };
 
 // Set once at start-up; valid until the program ends.

@@ -57,6 +57,18 @@ void RunSession::SetPacing(bool autoStep, int intervalMs)
     TmrGo->setInterval(intervalMs);
 }
 
+void RunSession::ChooseValues(const ValueSet &run)
+{
+    Q_ASSERT(CanConfigure());
+    Configure(run);
+    emit ValuesChosen(run);
+}
+
+ValueSet RunSession::SettingsValues() const
+{
+    return settingsSource ? settingsSource() : NextRun();
+}
+
 void RunSession::GoOn()
 {
     if (phase == Phase::LookingBack) {
@@ -145,6 +157,7 @@ void RunSession::StartRun()
     const ValueSet run = NextRun();
     const QList<WalkPause> pauses = RunLookAhead::Of(run);
     history.Start(run, static_cast<qint32>(pauses.size()));
+    overview.Start(pauses);
     round.Start(pauses);
     feedback.clear();
     emit QuestionChanged();

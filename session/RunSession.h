@@ -3,6 +3,7 @@
 #include "IWalkWindow.h"
 #include "PredictionRound.h"
 #include "RunHistory.h"
+#include "RunOverview.h"
 #include "WalkPause.h"
 
 #include <QObject>
@@ -57,6 +58,12 @@ public:
     /* 1 <= next.AnzWerte <= 10 */
     void Configure(const ValueSet &next);
     void SetPacing(bool autoStep, int intervalMs);
+    // Ready values chosen for the next run, handed over as the settings' OK
+    // would hand them; the settings take them as their own (ValuesChosen).
+    /* between runs; 1 <= run.AnzWerte <= 10 */
+    void ChooseValues(const ValueSet &run);
+    // The values and count the settings hold now.
+    ValueSet SettingsValues() const;
 
     // The step button: shows the next newer entry while looking back;
     // otherwise closes an open question and starts a run or lets the paused
@@ -95,6 +102,9 @@ public:
     // an older entry made again.
     TCanvas &PictureOnView();
 
+    // The run's counters and calls, by its entries.
+    const RunOverview &Overview() const { return overview; }
+
     const std::optional<PredictionQuestion> &OpenQuestion() const { return round.Open(); }
     // The feedback to the latest answer of this run, and the score; empty
     // before the first answer.
@@ -118,6 +128,8 @@ signals:
     void EntryShown(bool live);
     // A question opened or closed, or an answer was given.
     void QuestionChanged();
+    // Ready values were chosen for the next run; the settings hold them from now on.
+    void ValuesChosen(const ValueSet &run);
 
 private:
     // IWalkWindow, inside the worker's hand-overs
@@ -146,6 +158,7 @@ private:
 
     Phase phase = Phase::Ready;
     RunHistory history;
+    RunOverview overview;
     PredictionRound round;
     bool asking = false;
     QString feedback;

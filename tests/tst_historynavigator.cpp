@@ -184,11 +184,13 @@ void tst_HistoryNavigator::columnRightOfTheWindowsControls()
         QCOMPARE(accessible->text(QAccessible::Name), button->text());
     }
 
-    // The window's own controls first, then the aids, then round to the first.
+    // The window's own controls first, then the column of the aids, then the
+    // band below, then round to the first.
     rig.Confirm(kWorkedExample, 3, false);
     main.cmdEinstell->setEnabled(true);
     main.cmdSchrittZurueck->setEnabled(true);
     main.cmdSchrittVor->setEnabled(true);
+    main.sldSchritt->setEnabled(true);
     QList<QWidget *> order{main.lbxQuickSource};
     for (QWidget *next = main.lbxQuickSource->nextInFocusChain(); next != main.lbxQuickSource;
          next = next->nextInFocusChain()) {
@@ -196,9 +198,10 @@ void tst_HistoryNavigator::columnRightOfTheWindowsControls()
             order << next;
     }
     const QList<QWidget *> expected{
-        main.lbxQuickSource,  main.cmdClose,      main.edtExplain,        main.cmdNext,
-        main.cmdEinstell,     main.cmdInfo,       main.cmdSchrittZurueck, main.cmdSchrittVor,
-        main.cmdBildKopieren, main.chkVorhersagen};
+        main.lbxQuickSource,  main.cmdClose,       main.edtExplain,        main.cmdNext,
+        main.cmdEinstell,     main.cmdInfo,        main.cmdSchrittZurueck, main.cmdSchrittVor,
+        main.cmdBildKopieren, main.chkVorhersagen, main.sldSchritt,        main.cboBeispielwerte,
+        main.tvwAufrufe};
     QCOMPARE(order, expected);
 }
 

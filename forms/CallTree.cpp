@@ -1,0 +1,72 @@
+#include "CallTree.h"
+
+#include "RunSession.h"
+#include "WalkTexts.h"
+
+#include <QTreeWidget>
+
+namespace {
+enum Column { kCall, kState };
+} // namespace
+
+CallTree::CallTree(RunSession &session, QTreeWidget &tree)
+    : session(session)
+    , tree(tree)
+{
+    connect(&tree, &QTreeWidget::itemActivated, this, &CallTree::ShowFirstEntryOf);
+    connect(&session, &RunSession::EntryShown, this, &CallTree::ShowRun);
+}
+
+void CallTree::ShowRun()
+{
+    const qint32 newest = session.History().Size() - 1;
+    if (newest < shownUntil || (newest == 0 && shownUntil != 0)) {
+        tree.clear();
+        items.clear();
+        shownUntil = -1;
+    }
+    if (newest != shownUntil)
+        ShowCallsBegun();
+    ShowCurrentCall();
+}
+
+void CallTree::ShowCallsBegun()
+{
+    const qint32 newest = session.History().Size() - 1;
+    const QList<RunCall> &calls = session.Overview().Calls();
+    for (auto index = items.size(); index < calls.size(); ++index) {
+        const RunCall &call = calls.at(index);
+        if (call.FirstEntry > newest)
+            break;
+        auto *item = call.Parent < 0 ? new QTreeWidgetItem(&tree)
+                                     : new QTreeWidgetItem(items.at(call.Parent));
+        item->setText(kCall, WalkTexts::PanelCaption(call.GrenzeL, call.GrenzeR));
+        items.append(item);
+        if (call.Parent >= 0)
+            items.at(call.Parent)->setExpanded(true);
+    }
+    for (qsizetype index = 0; index < items.size(); ++index) {
+        const bool returned = calls.at(index).ReturnedAt <= newest;
+        const QString state = returned ? tr("fertig") : tr("läuft");
+        if (items.at(index)->text(kState) != state)
+            items.at(index)->setText(kState, state);
+    }
+    shownUntil = newest;
+}
+
+void CallTree::ShowCurrentCall()
+{
+    const qint32 call = session.Overview().CallAt(session.History().OnView());
+    QTreeWidgetItem *current = call >= 0 && call < items.size() ? items.at(call) : nullptr;
+    if (tree.currentItem() != current)
+        tree.setCurrentItem(current);
+    if (current)
+        tree.scrollToItem(current);
+}
+
+void CallTree::ShowFirstEntryOf(QTreeWidgetItem *item)
+{
+    const auto call = items.indexOf(item);
+    if (call >= 0)
+        session.ShowEntry(session.Overview().Calls().at(call).FirstEntry);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+class RunSession;
+
+// The tree "Aufrufe" of the "Überblick" band: one item per call the run has
+// begun up to its newest entry, nested under the call that made it, with its
+// state ("läuft", "fertig"). The call of the entry on view is the current
+// item; activating an item shows the first entry of its call. Calls that
+// have not begun are never shown, so the tree answers no prediction.
+//
+// UI thread only.
+class CallTree : public QObject
+{
+    Q_OBJECT
+
+public:
+    CallTree(RunSession &session, QTreeWidget &tree);
+
+private:
+    void ShowRun();
+    // Items for the calls begun up to the newest entry, each call's state
+    // as it stands there.
+    void ShowCallsBegun();
+    void ShowCurrentCall();
+    void ShowFirstEntryOf(QTreeWidgetItem *item);
+
+    RunSession &session;
+    QTreeWidget &tree;
+    QList<QTreeWidgetItem *> items;
+    // The newest entry the items show the state of; -1 before a run.
+    qint32 shownUntil = -1;
+};

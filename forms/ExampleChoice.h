@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QRandomGenerator>
+
+#include "TFeld.h"
+
+class QComboBox;
+class RunSession;
+
+// The combo box "Beispielwerte" of the "Überblick" band: ready values for
+// the next run, for the count the settings hold, handed over as the
+// settings' OK would. It is usable exactly while the settings are.
+//
+// UI thread only.
+class ExampleChoice : public QObject
+{
+    Q_OBJECT
+
+public:
+    ExampleChoice(RunSession &session, QComboBox &box);
+
+    // The settings may have changed the values: once they differ from the
+    // ones chosen here, the box shows "Eigene Werte" again.
+    void SettingsClosed();
+
+private:
+    void Choose(int entry);
+    void ShowState();
+
+    RunSession &session;
+    QComboBox &box;
+    QRandomGenerator random;
+    // What the box's entry on view set, while it is not "Eigene Werte".
+    ValueSet chosen;
+};

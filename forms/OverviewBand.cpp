@@ -1,0 +1,44 @@
+#include "OverviewBand.h"
+
+#include "RunSession.h"
+
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSlider>
+
+OverviewBand::OverviewBand(RunSession &session, const OverviewControls &controls)
+    : session(session)
+    , controls(controls)
+{
+    connect(controls.step, &QSlider::valueChanged, this, &OverviewBand::SliderMoved);
+    connect(&session, &RunSession::StateChanged, this, &OverviewBand::ShowSlider);
+    connect(&session, &RunSession::EntryShown, this, [this] {
+        ShowSlider();
+        ShowCounters();
+    });
+}
+
+void OverviewBand::ShowSlider()
+{
+    const bool hasEntry = session.HasEntryOnView();
+    controls.step->setEnabled(hasEntry && session.WalkStill());
+    if (!hasEntry)
+        return;
+    const QSignalBlocker quiet(controls.step);
+    controls.step->setRange(1, session.History().Size());
+    controls.step->setValue(session.History().OnView() + 1);
+}
+
+void OverviewBand::ShowCounters()
+{
+    const RunCounters &counted = session.Overview().CountersAt(session.History().OnView());
+    controls.comparisons->setText(tr("Vergleiche: %1").arg(counted.Comparisons));
+    controls.exchanges->setText(tr("Vertauschungen: %1").arg(counted.Exchanges));
+    controls.calls->setText(tr("Aufrufe: %1").arg(counted.Calls));
+    controls.depth->setText(tr("Tiefe: %1").arg(counted.Depth));
+}
+
+void OverviewBand::SliderMoved(int value)
+{
+    session.ShowEntry(value - 1);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+
+class QLabel;
+class QSlider;
+class RunSession;
+
+// The controls of the "Überblick" band that follow the entry on view.
+struct OverviewControls
+{
+    QSlider *step = nullptr; // "Schritt"
+    QLabel *comparisons = nullptr; // "Vergleiche: c"
+    QLabel *exchanges = nullptr; // "Vertauschungen: s"
+    QLabel *calls = nullptr; // "Aufrufe: k"
+    QLabel *depth = nullptr; // "Tiefe: d"
+};
+
+// The step slider and the counters of the "Überblick" band. The slider's
+// value is the entry on view, from 1, and moving it shows that entry, as
+// going back and forth does; the counters count up to that entry.
+//
+// UI thread only.
+class OverviewBand : public QObject
+{
+    Q_OBJECT
+
+public:
+    OverviewBand(RunSession &session, const OverviewControls &controls);
+
+private:
+    // Usable while the walk stands still, over the entries the run has reached.
+    void ShowSlider();
+    void ShowCounters();
+    // Any change of the slider's value, by mouse, keys or an assistive
+    // technology, that the session did not make itself.
+    void SliderMoved(int value);
+
+    RunSession &session;
+    const OverviewControls controls;
+};
