@@ -1,0 +1,401 @@
+#include "PaintedWalk.h"
+#include "ProgramRig.h"
+#include "ServeUntil.h"
+#include "SurfaceProbe.h"
+#include "UEinstell.h"
+#include "UMain.h"
+
+#include <QAccessible>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(TFeld)
+using SurfaceProbe::PictureHash;
+
+namespace {
+
+// The tree as a learner reads it: each call with its state, two blanks of
+// indent per level below the first.
+QStringList TreeOnView(const QTreeWidget &tree)
+{
+    QStringList lines;
+    std::function<void(const QTreeWidgetItem *, int)> add
+        = [&](const QTreeWidgetItem *item, int depth) {
+              lines << QString(2 * depth, QLatin1Char(' ')) + item->text(0) + QLatin1Char(' ')
+                      + item->text(1);
+              for (int child = 0; child < item->childCount(); ++child)
+                  add(item->child(child), depth + 1);
+          };
+    for (int top = 0; top < tree.topLevelItemCount(); ++top)
+        add(tree.topLevelItem(top), 0);
+    return lines;
+}
+
+QString CountersOnView(const TfrmMain &main)
+{
+    return QStringList{main.lblVergleiche->text(), main.lblVertauschungen->text(),
+                       main.lblAufrufe->text(), main.lblTiefe->text()}
+        .join(QStringLiteral(", "));
+}
+
+// Goes on until entry `entry` (from 1) is the newest of the run.
+bool WalkTo(ProgramRig &rig, int entry)
+{
+    while (rig.Main().Session().History().Size() < entry) {
+        if (!rig.ClickNextAndWait())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// The "Überblick" band: the step slider, the tree of the calls, the
+// counters and the example values, each showing the entry on view.
+class tst_OverviewBand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyBeforeTheFirstRun();
+    void sliderShowsItsEntryEverywhere_data();
+    void sliderShowsItsEntryEverywhere();
+    void treeHoldsTheCallsBegun_data();
+    void treeHoldsTheCallsBegun();
+    void countersCountUpToTheEntryOnView_data();
+    void countersCountUpToTheEntryOnView();
+    void jumpsByKeyboardAlone();
+    void exampleValuesAreTheNextRun_data();
+    void exampleValuesAreTheNextRun();
+    void ownValuesAgainAfterAnEdit();
+    void bandGrowsWithTheWindow();
+};
+
+void tst_OverviewBand::emptyBeforeTheFirstRun()
+{
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    QCOMPARE(main.GbxUeberblick->title(), QStringLiteral("Überblick"));
+    QCOMPARE(main.GbxUeberblick->font(), main.GbxQuickQuell->font());
+    QVERIFY(!main.sldSchritt->isEnabled());
+    QCOMPARE(main.tvwAufrufe->topLevelItemCount(), 0);
+    QCOMPARE(CountersOnView(main), QStringLiteral(", , , "));
+    // Read as empty: they lie in a panel of their own, not in the group box
+    // whose heading Qt would give a label without a name.
+    for (QLabel *counter : {main.lblVergleiche, main.lblTiefe}) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(counter);
+        QCOMPARE(accessible->text(QAccessible::Name), QString());
+        QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("Zähler"));
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(main.sldSchritt)->text(QAccessible::Name),
+             QStringLiteral("Schritt"));
+    QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(main.tvwAufrufe);
+    QCOMPARE(tree->role(), QAccessible::Tree);
+    QCOMPARE(tree->text(QAccessible::Name), QStringLiteral("Aufrufe"));
+    QCOMPARE(main.cboBeispielwerte->currentText(), QStringLiteral("Eigene Werte"));
+    QVERIFY(main.cboBeispielwerte->isEnabled());
+}
+
+void tst_OverviewBand::sliderShowsItsEntryEverywhere_data()
+{
+    QTest::addColumn<TFeld>("values");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("entry"); // from 1; the end entry is the number of pauses + 1
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<QString>("call"); // the tree's current item
+
+    QTest::newRow("3 1 2, the first entry") << kWorkedExample << 3 << 1 << "Schritt 1 von 24"
+                                            << "QuickSort(1,3)";
+    QTest::newRow("3 1 2, the nested call's panel")
+        << kWorkedExample << 3 << 14 << "Schritt 14 von 24"
+        << "QuickSort(2,3)";
+    QTest::newRow("3 1 2, the last pause") << kWorkedExample << 3 << 24 << "Schritt 24 von 24"
+                                           << "QuickSort(2,3)";
+    QTest::newRow("3 1 2, the end: no call") << kWorkedExample << 3 << 25 << "Lauf beendet"
+                                             << "";
+    QTest::newRow("five values, the right call's panel")
+        << kFiveValues << 5 << 36 << "Schritt 36 von 46"
+        << "QuickSort(4,5)";
+    QTest::newRow("five values, back in the first call")
+        << kFiveValues << 5 << 20 << "Schritt 20 von 46"
+        << "QuickSort(1,5)";
+    QTest::newRow("ten values, nine levels down") << kDeepest << 10 << 182 << "Schritt 182 von 220"
+                                                  << "QuickSort(1,2)";
+    QTest::newRow("ten values, a right call deep down")
+        << kDeepest << 10 << 200 << "Schritt 200 von 220"
+        << "QuickSort(3,4)";
+}
+
+// After the run, the slider set to an entry (as an assistive technology
+// sets it) shows that entry in the listing, the explanation, the counter,
+// the picture and the tree, and says its number as its value.
+void tst_OverviewBand::sliderShowsItsEntryEverywhere()
+{
+    QFETCH(TFeld, values);
+    QFETCH(int, count);
+    QFETCH(int, entry);
+    QFETCH(QString, counter);
+    QFETCH(QString, call);
+
+    PaintedWalk painted;
+    size_t picture = 0;
+    QVERIFY(!painted.Walk(values, count, [&](const PaintedWalk::Moment &now) {
+        if (now.pause == entry)
+            picture = PictureHash(painted.Image());
+        return false;
+    }));
+    if (picture == 0)
+        picture = PictureHash(painted.Image());
+
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    rig.Confirm(values, count, false);
+    const QList<StepView> pauses = rig.RunThrough();
+    QVERIFY(!pauses.isEmpty());
+    QVERIFY(main.sldSchritt->isEnabled());
+    QCOMPARE(main.sldSchritt->maximum(), pauses.size() + 1);
+    QCOMPARE(main.sldSchritt->value(), pauses.size() + 1);
+
+    QAccessibleValueInterface *slider
+        = QAccessible::queryAccessibleInterface(main.sldSchritt)->valueInterface();
+    slider->setCurrentValue(entry);
+    QCOMPARE(main.sldSchritt->value(), entry);
+    QCOMPARE(slider->currentValue().toInt(), entry);
+    QCOMPARE(main.lblSchrittzaehler->text(), counter);
+    if (entry <= pauses.size())
+        QCOMPARE(rig.OnView(), pauses.at(entry - 1));
+    else
+        QCOMPARE(rig.OnView(),
+                 (StepView{20, QStringLiteral("Array wurde komplett sortier !!!! ")}));
+    QVERIFY(PictureHash(main.Session().PictureOnView().Image()) == picture);
+    QCOMPARE(main.tvwAufrufe->currentItem() ? main.tvwAufrufe->currentItem()->text(0) : QString(),
+             call);
+}
+
+void tst_OverviewBand::treeHoldsTheCallsBegun_data()
+{
+    QTest::addColumn<TFeld>("values");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("newest"); // the entry the run has reached, from 1
+    QTest::addColumn<QStringList>("tree");
+
+    QTest::newRow("five values, only the first call has begun")
+        << kFiveValues << 5 << 22 << QStringList{"QuickSort(1,5) läuft"};
+    QTest::newRow("five values, the left call has begun")
+        << kFiveValues << 5 << 23 << QStringList{"QuickSort(1,5) läuft", "  QuickSort(1,2) läuft"};
+    QTest::newRow("five values, the right call has begun: the left has returned")
+        << kFiveValues << 5 << 36
+        << QStringList{"QuickSort(1,5) läuft", "  QuickSort(1,2) fertig", "  QuickSort(4,5) läuft"};
+    QTest::newRow("five values, the end")
+        << kFiveValues << 5 << 47
+        << QStringList{"QuickSort(1,5) fertig", "  QuickSort(1,2) fertig",
+                       "  QuickSort(4,5) fertig"};
+    const QStringList deepChain{
+        "QuickSort(1,10) läuft",
+        "  QuickSort(1,9) läuft",
+        "    QuickSort(1,8) läuft",
+        "      QuickSort(1,7) läuft",
+        "        QuickSort(1,6) läuft",
+        "          QuickSort(1,5) läuft",
+        "            QuickSort(1,4) läuft",
+        "              QuickSort(1,3) fertig",
+        "                QuickSort(1,2) fertig",
+        "              QuickSort(3,4) läuft",
+    };
+    QTest::newRow("ten values, a right call at the eighth level")
+        << kDeepest << 10 << 195 << deepChain;
+    QStringList deepEnd = deepChain;
+    deepEnd << "            QuickSort(4,5) fertig";
+    deepEnd.replaceInStrings(QStringLiteral("läuft"), QStringLiteral("fertig"));
+    QTest::newRow("ten values, the end") << kDeepest << 10 << 221 << deepEnd;
+}
+
+// The tree holds the calls begun up to the newest entry, whatever entry is
+// on view: looking back at the first entry changes nothing in it.
+void tst_OverviewBand::treeHoldsTheCallsBegun()
+{
+    QFETCH(TFeld, values);
+    QFETCH(int, count);
+    QFETCH(int, newest);
+    QFETCH(QStringList, tree);
+
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    rig.Confirm(values, count, false);
+    QVERIFY(WalkTo(rig, newest));
+    QCOMPARE(TreeOnView(*main.tvwAufrufe), tree);
+    main.Session().ShowEntry(0);
+    QCOMPARE(TreeOnView(*main.tvwAufrufe), tree);
+    QCOMPARE(main.tvwAufrufe->currentItem(), main.tvwAufrufe->topLevelItem(0));
+    for (const QTreeWidgetItem *item = main.tvwAufrufe->topLevelItem(0); item;
+         item = main.tvwAufrufe->itemBelow(item))
+        QVERIFY(item->childCount() == 0 || item->isExpanded());
+}
+
+void tst_OverviewBand::countersCountUpToTheEntryOnView_data()
+{
+    QTest::addColumn<TFeld>("values");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("entry"); // from 1
+    QTest::addColumn<QString>("counters");
+
+    const TFeld allEqual = MakeValues({4, 4, 4});
+    QTest::newRow("3 1 2, two comparisons stop the scans at once")
+        << kWorkedExample << 3 << 10 << "Vergleiche: 3, Vertauschungen: 0, Aufrufe: 1, Tiefe: 1";
+    QTest::newRow("3 1 2, the nested call")
+        << kWorkedExample << 3 << 20 << "Vergleiche: 4, Vertauschungen: 1, Aufrufe: 2, Tiefe: 2";
+    QTest::newRow("3 1 2, the end")
+        << kWorkedExample << 3 << 25 << "Vergleiche: 5, Vertauschungen: 2, Aufrufe: 2, Tiefe: 2";
+    QTest::newRow("all equal, every element exchanged")
+        << allEqual << 3 << 10 << "Vergleiche: 2, Vertauschungen: 1, Aufrufe: 1, Tiefe: 1";
+    QTest::newRow("all equal, the end")
+        << allEqual << 3 << 34 << "Vergleiche: 6, Vertauschungen: 3, Aufrufe: 3, Tiefe: 2";
+    QTest::newRow("five values, still in the first call")
+        << kFiveValues << 5 << 20 << "Vergleiche: 6, Vertauschungen: 2, Aufrufe: 1, Tiefe: 1";
+    QTest::newRow("five values, the end")
+        << kFiveValues << 5 << 47 << "Vergleiche: 11, Vertauschungen: 4, Aufrufe: 3, Tiefe: 2";
+}
+
+// Counted up to and including the entry on view: shown again after the
+// end, an earlier entry counts less.
+void tst_OverviewBand::countersCountUpToTheEntryOnView()
+{
+    QFETCH(TFeld, values);
+    QFETCH(int, count);
+    QFETCH(int, entry);
+    QFETCH(QString, counters);
+
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    rig.Confirm(values, count, false);
+    QVERIFY(!rig.RunThrough().isEmpty());
+    main.Session().ShowEntry(entry - 1);
+    QCOMPARE(CountersOnView(main), counters);
+}
+
+// From the end of a run to the first entry of a call and back, by keys.
+void tst_OverviewBand::jumpsByKeyboardAlone()
+{
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    rig.Confirm(kFiveValues, 5, false);
+    QVERIFY(!rig.RunThrough().isEmpty());
+
+    // At the end no call is on view: the first key takes the first call.
+    main.tvwAufrufe->setFocus();
+    QTest::keyClick(main.tvwAufrufe, Qt::Key_Down);
+    QCOMPARE(main.tvwAufrufe->currentItem()->text(0), QStringLiteral("QuickSort(1,5)"));
+    QTest::keyClick(main.tvwAufrufe, Qt::Key_End);
+    QCOMPARE(main.tvwAufrufe->currentItem()->text(0), QStringLiteral("QuickSort(4,5)"));
+    QTest::keyClick(main.tvwAufrufe, Qt::Key_Return);
+    QCOMPARE(main.lblSchrittzaehler->text(), QStringLiteral("Schritt 36 von 46"));
+    QCOMPARE(main.sldSchritt->value(), 36);
+
+    main.sldSchritt->setFocus();
+    QTest::keyClick(main.sldSchritt, Qt::Key_Home);
+    QCOMPARE(main.lblSchrittzaehler->text(), QStringLiteral("Schritt 1 von 46"));
+    QCOMPARE(main.tvwAufrufe->currentItem()->text(0), QStringLiteral("QuickSort(1,5)"));
+    QTest::keyClick(main.sldSchritt, Qt::Key_Right);
+    QCOMPARE(main.lblSchrittzaehler->text(), QStringLiteral("Schritt 2 von 46"));
+    QTest::keyClick(main.sldSchritt, Qt::Key_End);
+    QCOMPARE(main.lblSchrittzaehler->text(), QStringLiteral("Lauf beendet"));
+    QCOMPARE(main.cmdNext->text(), QStringLiteral("Sortieren"));
+}
+
+void tst_OverviewBand::exampleValuesAreTheNextRun_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<qint32>>("values");
+
+    QTest::newRow("ascending, one value") << "Aufsteigend sortiert" << 1 << QList<qint32>{1};
+    QTest::newRow("descending, three") << "Absteigend sortiert" << 3 << QList<qint32>{3, 2, 1};
+    QTest::newRow("all equal, three") << "Alle gleich" << 3 << QList<qint32>{5, 5, 5};
+    QTest::newRow("worst case, eight")
+        << "Ungünstigster Fall" << 8 << QList<qint32>{2, 6, 5, 1, 8, 4, 3, 7};
+    QTest::newRow("worst case, three") << "Ungünstigster Fall" << 3 << QList<qint32>{3, 2, 1};
+}
+
+// Chosen for the count the settings hold, the values are those of the next
+// run, as after the settings' OK, and the settings show them.
+void tst_OverviewBand::exampleValuesAreTheNextRun()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, count);
+    QFETCH(QList<qint32>, values);
+
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    rig.OpenSettings([count](TfrmEinstell &dialog) {
+        dialog.updnAnzwerte->setValue(count);
+        dialog.close();
+    });
+    QVERIFY(!main.cmdNext->isEnabled());
+    main.cboBeispielwerte->setFocus();
+    const int index = main.cboBeispielwerte->findText(entry);
+    QVERIFY(index > 0);
+    main.cboBeispielwerte->setCurrentIndex(index);
+    emit main.cboBeispielwerte->activated(index);
+
+    TFeld expected;
+    std::copy(values.cbegin(), values.cend(), expected.values.begin());
+    QVERIFY(main.cmdNext->isEnabled());
+    QCOMPARE(main.Session().NextRun().AnzWerte, count);
+    QVERIFY(main.Session().NextRun().Werte == expected);
+    QStringList shown;
+    rig.OpenSettings([&](TfrmEinstell &dialog) {
+        for (int column = 1; column <= count; ++column)
+            shown << dialog.SAusgabe->Cells(column, ValueGrid::kValueRow);
+        dialog.close();
+    });
+    QStringList written;
+    for (qint32 value : values)
+        written << QString::number(value);
+    QCOMPARE(shown, written);
+    QCOMPARE(main.cboBeispielwerte->currentText(), entry);
+
+    // The next run walks them, and the box is closed while it does.
+    QVERIFY(rig.ClickNextAndWait());
+    QVERIFY(!main.cboBeispielwerte->isEnabled());
+    QCOMPARE(main.Session().EntryOnView().Call.F, expected);
+}
+
+void tst_OverviewBand::ownValuesAgainAfterAnEdit()
+{
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    const int ascending = main.cboBeispielwerte->findText(QStringLiteral("Aufsteigend sortiert"));
+    main.cboBeispielwerte->setCurrentIndex(ascending);
+    emit main.cboBeispielwerte->activated(ascending);
+
+    // Looked at and left alone, the values stay the box's.
+    rig.OpenSettings([](TfrmEinstell &dialog) { dialog.close(); });
+    QCOMPARE(main.cboBeispielwerte->currentIndex(), ascending);
+
+    rig.OpenSettings([](TfrmEinstell &dialog) {
+        dialog.SAusgabeSetEditText(2, ValueGrid::kValueRow, QStringLiteral("-7"));
+        QTest::mouseClick(dialog.cmdSave, Qt::LeftButton);
+    });
+    QCOMPARE(main.cboBeispielwerte->currentText(), QStringLiteral("Eigene Werte"));
+    QCOMPARE(main.Session().NextRun().Werte[2], -7);
+}
+
+void tst_OverviewBand::bandGrowsWithTheWindow()
+{
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    for (const QSize size : {QSize(1024, 768), QSize(1280, 1024)}) {
+        main.resize(size);
+        QCOMPARE(main.GbxUeberblick->geometry(),
+                 QRect(8, 583, size.width() - 16, size.height() - 591));
+        // Nothing in it is clipped.
+        for (QWidget *control : std::initializer_list<QWidget *>{
+                 main.sldSchritt, main.lblTiefe, main.cboBeispielwerte, main.tvwAufrufe}) {
+            const QRect inBand(control->mapTo(main.GbxUeberblick, QPoint(0, 0)), control->size());
+            QVERIFY2(main.GbxUeberblick->contentsRect().contains(inBand),
+                     qPrintable(control->objectName()));
+        }
+    }
+}
+
+QTEST_MAIN(tst_OverviewBand)
+#include "tst_overviewband.moc"
