@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <ctime>
@@ -91,6 +92,40 @@ void StepBackToShown(benchmark::State &state)
 }
 
 BENCHMARK(StepBackToShown)->UseManualTime()->Iterations(660)->Unit(benchmark::kMicrosecond);
+
+// Jumps with the step slider between entries drawn at random, each shown
+// in the whole window: listing, picture, counters, tree and descriptions.
+void JumpToAnyEntry(benchmark::State &state)
+{
+    FinishedRun run;
+    if (!run.ended) {
+        state.SkipWithError(kWalkStuck);
+        return;
+    }
+    TfrmMain &main = run.Main();
+    ShowPending();
+    QRandomGenerator random(7);
+
+    std::vector<double> microseconds;
+    std::vector<double> cpuMicroseconds;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        const int entry
+            = random.bounded(main.sldSchritt->minimum(), main.sldSchritt->maximum() + 1);
+        const double cpuBefore = ThreadCpuMicroseconds();
+        clock.start();
+        main.sldSchritt->setValue(entry);
+        ShowPending();
+        const double elapsed = double(clock.nsecsElapsed()) / 1000.0;
+        cpuMicroseconds.push_back(ThreadCpuMicroseconds() - cpuBefore);
+        state.SetIterationTime(elapsed / 1e6);
+        microseconds.push_back(elapsed);
+    }
+    state.counters["median_us"] = Percentile(microseconds, 0.5);
+    state.counters["p99_us"] = Percentile(microseconds, 0.99);
+    state.counters["p99_cpu_us"] = Percentile(cpuMicroseconds, 0.99);
+}
+BENCHMARK(JumpToAnyEntry)->UseManualTime()->Iterations(660)->Unit(benchmark::kMicrosecond);
 
 void HistoryMemory(benchmark::State &state)
 {

@@ -49,6 +49,13 @@ def drawing(prefix; figure):
          $b.p99_us; "µs"; "one frame at 60 Hz"; frame_us),
      row("Going back through the deepest ten-value run"; "the same, processor time of the UI thread";
          $b.p99_cpu_us; "µs"; "one frame at 60 Hz"; frame_us)),
+  (bench("JumpToAnyEntry") as $b
+   | row("Going back through the deepest ten-value run"; "a jump by the step slider to shown, median";
+         $b.median_us; "µs"; "one frame at 60 Hz"; frame_us),
+     row("Going back through the deepest ten-value run"; "a jump by the step slider, 99th percentile";
+         $b.p99_us; "µs"; "one frame at 60 Hz"; frame_us),
+     row("Going back through the deepest ten-value run"; "the same, processor time of the UI thread";
+         $b.p99_cpu_us; "µs"; "one frame at 60 Hz"; frame_us)),
   (bench("HistoryMemory") as $b
    | row("Going back through the deepest ten-value run"; "memory the history holds at the end";
          $b.history_kB; "kB"; "one picture of the surface"; surface_kB)),

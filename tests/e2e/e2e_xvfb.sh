@@ -47,8 +47,11 @@ readonly settings_ok=(268 192) info_ok=(148 212)
 readonly settings_place=(202 155)
 # Parts of the main window: the drawing, the explanation, the listing.
 readonly drawing=791x331+4+4 explanation=569x21+40+344 listing=553x157+40+396
-# An empty spot of the main window, where the pointer hovers over nothing.
-readonly nowhere=(1000 700)
+# An empty spot of the main window, where the pointer hovers over nothing:
+# right of the "Überblick" band and below it.
+readonly nowhere=(1020 764)
+# The first call in the band's tree of the calls.
+readonly first_call=(530 640)
 
 fail() {
     echo "FAIL: $*" >&2
@@ -236,7 +239,9 @@ if [ -n "$window_manager" ]; then
 fi
 
 confirm_settings
-take_steps 5
+take_steps 1
+shot first-entry
+take_steps 4
 shot step-before
 take_steps 1
 shot running
@@ -266,6 +271,20 @@ for _ in $(seq 20); do
     [ "$(pixels forward)" != "$(pixels running)" ] || break
 done
 [ "$(pixels forward)" = "$(pixels running)" ] || fail "Alt+Right did not bring back what was on view"
+
+# A double click on the first call in the tree of the "Überblick" band
+# jumps to that call's first entry, the run's first: its drawing and its
+# explanation (the listing may stand scrolled otherwise than on the way
+# there). The band is kept apart for a person to look at.
+jumped() { pixels "$1" "$drawing" && pixels "$1" "$explanation"; }
+xdotool mousemove "${first_call[@]}" click --repeat 2 --delay 80 1
+for _ in $(seq 20); do
+    shot jump
+    [ "$(jumped jump)" != "$(jumped first-entry)" ] || break
+done
+[ "$(jumped jump)" = "$(jumped first-entry)" ] ||
+    fail "a double click on the first call did not show the run's first entry"
+/usr/bin/convert "${shots}jump.png" -crop 1008x177+8+583 +repage "${shots}band.png"
 
 if [ -n "$window_manager" ]; then
     dialog=$(open_info info-first)
