@@ -1,19 +1,19 @@
 #include "CallTree.h"
 
+#include "CallTreeView.h"
 #include "RunSession.h"
 #include "WalkTexts.h"
-
-#include <QTreeWidget>
 
 namespace {
 enum Column { kCall, kState };
 } // namespace
 
-CallTree::CallTree(RunSession &session, QTreeWidget &tree)
+CallTree::CallTree(RunSession &session, CallTreeView &tree)
     : session(session)
     , tree(tree)
 {
     connect(&tree, &QTreeWidget::itemActivated, this, &CallTree::ShowFirstEntryOf);
+    connect(&tree, &CallTreeView::selectedByAssistant, this, &CallTree::ShowFirstEntryOf);
     connect(&session, &RunSession::EntryShown, this, &CallTree::ShowRun);
 }
 
@@ -57,11 +57,7 @@ void CallTree::ShowCallsBegun()
 void CallTree::ShowCurrentCall()
 {
     const qint32 call = session.Overview().CallAt(session.History().OnView());
-    QTreeWidgetItem *current = call >= 0 && call < items.size() ? items.at(call) : nullptr;
-    if (tree.currentItem() != current)
-        tree.setCurrentItem(current);
-    if (current)
-        tree.scrollToItem(current);
+    tree.ShowCallOnView(call >= 0 && call < items.size() ? items.at(call) : nullptr);
 }
 
 void CallTree::ShowFirstEntryOf(QTreeWidgetItem *item)

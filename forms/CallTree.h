@@ -3,9 +3,9 @@
 #include <QList>
 #include <QObject>
 
-class QTreeWidget;
 class QTreeWidgetItem;
 class RunSession;
+class CallTreeView;
 
 // The tree "Aufrufe" of the "Überblick" band: one item per call the run has
 // begun up to its newest entry, nested under the call that made it, with its
@@ -19,7 +19,7 @@ class CallTree : public QObject
     Q_OBJECT
 
 public:
-    CallTree(RunSession &session, QTreeWidget &tree);
+    CallTree(RunSession &session, CallTreeView &tree);
 
 private:
     void ShowRun();
@@ -30,7 +30,7 @@ private:
     void ShowFirstEntryOf(QTreeWidgetItem *item);
 
     RunSession &session;
-    QTreeWidget &tree;
+    CallTreeView &tree;
     QList<QTreeWidgetItem *> items;
     // The newest entry the items show the state of; -1 before a run.
     qint32 shownUntil = -1;

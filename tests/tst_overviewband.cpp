@@ -30,6 +30,13 @@ QStringList TreeOnView(const QTreeWidget &tree)
     return lines;
 }
 
+// The call on view, as the tree marks it.
+QString CallOnView(const QTreeWidget &tree)
+{
+    const QList<QTreeWidgetItem *> selected = tree.selectedItems();
+    return selected.size() == 1 ? selected.first()->text(0) : QString();
+}
+
 QString CountersOnView(const TfrmMain &main)
 {
     return QStringList{main.lblVergleiche->text(), main.lblVertauschungen->text(),
@@ -64,6 +71,7 @@ private slots:
     void countersCountUpToTheEntryOnView_data();
     void countersCountUpToTheEntryOnView();
     void jumpsByKeyboardAlone();
+    void assistiveTechnologyActivatesACall();
     void exampleValuesAreTheNextRun_data();
     void exampleValuesAreTheNextRun();
     void ownValuesAgainAfterAnEdit();
@@ -167,8 +175,7 @@ void tst_OverviewBand::sliderShowsItsEntryEverywhere()
         QCOMPARE(rig.OnView(),
                  (StepView{20, QStringLiteral("Array wurde komplett sortier !!!! ")}));
     QVERIFY(PictureHash(main.Session().PictureOnView().Image()) == picture);
-    QCOMPARE(main.tvwAufrufe->currentItem() ? main.tvwAufrufe->currentItem()->text(0) : QString(),
-             call);
+    QCOMPARE(CallOnView(*main.tvwAufrufe), call);
 }
 
 void tst_OverviewBand::treeHoldsTheCallsBegun_data()
@@ -225,7 +232,7 @@ void tst_OverviewBand::treeHoldsTheCallsBegun()
     QCOMPARE(TreeOnView(*main.tvwAufrufe), tree);
     main.Session().ShowEntry(0);
     QCOMPARE(TreeOnView(*main.tvwAufrufe), tree);
-    QCOMPARE(main.tvwAufrufe->currentItem(), main.tvwAufrufe->topLevelItem(0));
+    QCOMPARE(CallOnView(*main.tvwAufrufe), main.tvwAufrufe->topLevelItem(0)->text(0));
     for (const QTreeWidgetItem *item = main.tvwAufrufe->topLevelItem(0); item;
          item = main.tvwAufrufe->itemBelow(item))
         QVERIFY(item->childCount() == 0 || item->isExpanded());
@@ -280,25 +287,47 @@ void tst_OverviewBand::jumpsByKeyboardAlone()
     rig.Confirm(kFiveValues, 5, false);
     QVERIFY(!rig.RunThrough().isEmpty());
 
-    // At the end no call is on view: the first key takes the first call.
+    // The keys move the cursor through the calls; only Return shows one.
     main.tvwAufrufe->setFocus();
-    QTest::keyClick(main.tvwAufrufe, Qt::Key_Down);
-    QCOMPARE(main.tvwAufrufe->currentItem()->text(0), QStringLiteral("QuickSort(1,5)"));
+    QTest::keyClick(main.tvwAufrufe, Qt::Key_Home);
     QTest::keyClick(main.tvwAufrufe, Qt::Key_End);
     QCOMPARE(main.tvwAufrufe->currentItem()->text(0), QStringLiteral("QuickSort(4,5)"));
+    QCOMPARE(main.lblSchrittzaehler->text(), QStringLiteral("Lauf beendet"));
     QTest::keyClick(main.tvwAufrufe, Qt::Key_Return);
     QCOMPARE(main.lblSchrittzaehler->text(), QStringLiteral("Schritt 36 von 46"));
+    QCOMPARE(CallOnView(*main.tvwAufrufe), QStringLiteral("QuickSort(4,5)"));
     QCOMPARE(main.sldSchritt->value(), 36);
 
     main.sldSchritt->setFocus();
     QTest::keyClick(main.sldSchritt, Qt::Key_Home);
     QCOMPARE(main.lblSchrittzaehler->text(), QStringLiteral("Schritt 1 von 46"));
-    QCOMPARE(main.tvwAufrufe->currentItem()->text(0), QStringLiteral("QuickSort(1,5)"));
+    QCOMPARE(CallOnView(*main.tvwAufrufe), QStringLiteral("QuickSort(1,5)"));
     QTest::keyClick(main.sldSchritt, Qt::Key_Right);
     QCOMPARE(main.lblSchrittzaehler->text(), QStringLiteral("Schritt 2 von 46"));
     QTest::keyClick(main.sldSchritt, Qt::Key_End);
     QCOMPARE(main.lblSchrittzaehler->text(), QStringLiteral("Lauf beendet"));
     QCOMPARE(main.cmdNext->text(), QStringLiteral("Sortieren"));
+}
+
+// A screen reader activates a tree's item by selecting it: that shows the
+// call's first entry, as Return does.
+void tst_OverviewBand::assistiveTechnologyActivatesACall()
+{
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    rig.Confirm(kFiveValues, 5, false);
+    QVERIFY(!rig.RunThrough().isEmpty());
+
+    QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(main.tvwAufrufe);
+    QAccessibleInterface *rightCall = nullptr;
+    for (int child = 0; child < tree->childCount(); ++child) {
+        if (tree->child(child)->text(QAccessible::Name) == QStringLiteral("QuickSort(4,5)"))
+            rightCall = tree->child(child);
+    }
+    QVERIFY(rightCall && rightCall->actionInterface());
+    rightCall->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(main.lblSchrittzaehler->text(), QStringLiteral("Schritt 36 von 46"));
+    QCOMPARE(CallOnView(*main.tvwAufrufe), QStringLiteral("QuickSort(4,5)"));
 }
 
 void tst_OverviewBand::exampleValuesAreTheNextRun_data()
