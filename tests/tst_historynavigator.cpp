@@ -20,59 +20,8 @@ const QString kStart = QStringLiteral("Sortieren");
 // Long enough that no tick comes while a test looks.
 constexpr int kNoTick = 60000;
 
-// Everything the learner sees of one moment of a run.
-struct View
-{
-    qint32 line = -1;
-    QString explanation;
-    QString counter;
-    QString nextCaption;
-    bool nextEnabled = false;
-    bool settingsEnabled = false;
-    bool backEnabled = false;
-    bool forwardEnabled = false;
-    bool timerActive = false;
-    QImage picture;
-};
-
-View OnView(const ProgramRig &rig)
-{
-    const TfrmMain &main = rig.Main();
-    return View{rig.SelectedLine(),
-                rig.Explanation(),
-                main.lblSchrittzaehler->text(),
-                main.cmdNext->text(),
-                main.cmdNext->isEnabled(),
-                main.cmdEinstell->isEnabled(),
-                main.cmdSchrittZurueck->isEnabled(),
-                main.cmdSchrittVor->isEnabled(),
-                main.Session().StepTimer().isActive(),
-                main.ImgDarstell->grab().toImage()};
-}
-
-// What differs between two views, in words; empty when nothing does.
-QString Difference(const View &seen, const View &expected)
-{
-    QStringList differences;
-    const auto differ = [&](const char *what, const auto &a, const auto &b) {
-        if (a != b)
-            differences << QString::fromLatin1(what);
-    };
-    differ("listing line", seen.line, expected.line);
-    differ("explanation", seen.explanation, expected.explanation);
-    differ("counter", seen.counter, expected.counter);
-    differ("step button caption", seen.nextCaption, expected.nextCaption);
-    differ("step button enabled", seen.nextEnabled, expected.nextEnabled);
-    differ("settings button enabled", seen.settingsEnabled, expected.settingsEnabled);
-    differ("back enabled", seen.backEnabled, expected.backEnabled);
-    differ("forward enabled", seen.forwardEnabled, expected.forwardEnabled);
-    differ("timer", seen.timerActive, expected.timerActive);
-    differ("picture", seen.picture, expected.picture);
-    return differences.join(QStringLiteral(", "));
-}
-
 // An older entry looks like the paused run it came from, with the timer stopped.
-View Older(View recorded)
+WindowView Older(WindowView recorded)
 {
     recorded.timerActive = false;
     return recorded;
@@ -117,15 +66,15 @@ RunHistory &Entries(TfrmMain &main)
 
 // Presses the step button until entry `index` of the run is on view,
 // keeping the views of the entries from `keepFrom` on.
-QMap<qint32, View> ForwardTo(ProgramRig &rig, qint32 index, qint32 keepFrom)
+QMap<qint32, WindowView> ForwardTo(ProgramRig &rig, qint32 index, qint32 keepFrom)
 {
-    QMap<qint32, View> views;
+    QMap<qint32, WindowView> views;
     while (Entries(rig.Main()).Size() <= index) {
         if (!rig.ClickNextAndWait())
             break;
         const qint32 onView = Entries(rig.Main()).OnView();
         if (onView >= keepFrom)
-            views.insert(onView, OnView(rig));
+            views.insert(onView, rig.Window());
     }
     return views;
 }
@@ -250,7 +199,7 @@ void tst_HistoryNavigator::backAndForthShowsWhatWasOnView()
     const qint32 newest = pause == 0 ? pauses : pause - 1;
     const qint32 first = back < 0 ? 0 : newest - back;
 
-    const QMap<qint32, View> recorded = ForwardTo(rig, newest, first);
+    const QMap<qint32, WindowView> recorded = ForwardTo(rig, newest, first);
     QCOMPARE(Entries(main).Size(), newest + 1);
     QCOMPARE(recorded.firstKey(), first);
     QCOMPARE(recorded.value(newest).timerActive, automatic && pause != 0);
@@ -259,16 +208,16 @@ void tst_HistoryNavigator::backAndForthShowsWhatWasOnView()
     for (qint32 index = newest - 1; index >= first; --index) {
         Do(main, backBy);
         QCOMPARE(Entries(main).OnView(), index);
-        const QString difference = Difference(OnView(rig), Older(recorded.value(index)));
+        const QString difference = Difference(rig.Window(), Older(recorded.value(index)));
         QVERIFY2(difference.isEmpty(),
                  qPrintable(QStringLiteral("back at entry %1: %2").arg(index).arg(difference)));
     }
     for (qint32 index = first + 1; index <= newest; ++index) {
         Do(main, forwardBy);
         QCOMPARE(Entries(main).OnView(), index);
-        const View expected = recorded.value(index);
+        const WindowView expected = recorded.value(index);
         const QString difference
-            = Difference(OnView(rig), index == newest ? expected : Older(expected));
+            = Difference(rig.Window(), index == newest ? expected : Older(expected));
         QVERIFY2(difference.isEmpty(),
                  qPrintable(QStringLiteral("forward at entry %1: %2").arg(index).arg(difference)));
     }

@@ -86,6 +86,40 @@ StepView ProgramRig::OnView() const
     return {SelectedLine(), Explanation()};
 }
 
+WindowView ProgramRig::Window() const
+{
+    return WindowView{SelectedLine(),
+                      Explanation(),
+                      mainWindow->lblSchrittzaehler->text(),
+                      mainWindow->cmdNext->text(),
+                      mainWindow->cmdNext->isEnabled(),
+                      mainWindow->cmdEinstell->isEnabled(),
+                      mainWindow->cmdSchrittZurueck->isEnabled(),
+                      mainWindow->cmdSchrittVor->isEnabled(),
+                      mainWindow->Session().StepTimer().isActive(),
+                      mainWindow->ImgDarstell->grab().toImage()};
+}
+
+QString Difference(const WindowView &seen, const WindowView &expected)
+{
+    QStringList differences;
+    const auto differ = [&](const char *what, const auto &a, const auto &b) {
+        if (a != b)
+            differences << QString::fromLatin1(what);
+    };
+    differ("listing line", seen.line, expected.line);
+    differ("explanation", seen.explanation, expected.explanation);
+    differ("counter", seen.counter, expected.counter);
+    differ("step button caption", seen.nextCaption, expected.nextCaption);
+    differ("step button enabled", seen.nextEnabled, expected.nextEnabled);
+    differ("settings button enabled", seen.settingsEnabled, expected.settingsEnabled);
+    differ("back enabled", seen.backEnabled, expected.backEnabled);
+    differ("forward enabled", seen.forwardEnabled, expected.forwardEnabled);
+    differ("timer", seen.timerActive, expected.timerActive);
+    differ("picture", seen.picture, expected.picture);
+    return differences.join(QStringLiteral(", "));
+}
+
 qint32 ProgramRig::SelectedLine() const
 {
     const auto selected = mainWindow->lbxQuickSource->selectedItems();

@@ -3,6 +3,7 @@
 #include "TFeld.h"
 #include "WalkRecorder.h"
 
+#include <QImage>
 #include <QList>
 #include <QString>
 
@@ -16,6 +17,24 @@ class TfrmMain;
 // The three windows as the program creates them, the main window shown
 // offscreen, with the global form references set for as long as the rig
 // lives. The one stand-in for the program in the tests of the windows.
+// Everything the learner sees of one moment of a run in the main window.
+struct WindowView
+{
+    qint32 line = -1;
+    QString explanation;
+    QString counter;
+    QString nextCaption;
+    bool nextEnabled = false;
+    bool settingsEnabled = false;
+    bool backEnabled = false;
+    bool forwardEnabled = false;
+    bool timerActive = false;
+    QImage picture;
+};
+
+// What differs between two views, in words; empty when nothing does.
+QString Difference(const WindowView &seen, const WindowView &expected);
+
 class ProgramRig
 {
 public:
@@ -42,6 +61,8 @@ public:
     QList<StepView> RunThrough();
     // The listing line and explanation on view.
     StepView OnView() const;
+    // The same with everything else the window shows of the moment.
+    WindowView Window() const;
     qint32 SelectedLine() const;
     QString Explanation() const;
     bool RunFinished() const;
