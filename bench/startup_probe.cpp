@@ -16,12 +16,12 @@
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -274,24 +274,15 @@ long StatusField(pid_t pid, const std::string &name)
 }
 
 // The time the process's threads have spent on a CPU, in milliseconds, to
-// the nanosecond the scheduler counts; threads that have already ended are
-// not counted.
+// the nanosecond the scheduler counts, threads that have already ended
+// included: the process's own CPU clock.
 double CpuMilliseconds(pid_t pid)
 {
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    double nanoseconds = 0;
-    if (DIR *directory = opendir(tasks.c_str())) {
-        while (const dirent *task = readdir(directory)) {
-            if (task->d_name[0] == '.')
-                continue;
-            std::ifstream schedstat(tasks + "/" + task->d_name + "/schedstat");
-            double onCpu = 0;
-            if (schedstat >> onCpu)
-                nanoseconds += onCpu;
-        }
-        closedir(directory);
-    }
-    return nanoseconds / 1e6;
+    clockid_t clock{};
+    timespec onCpu{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &onCpu) != 0)
+        return -1;
+    return static_cast<double>(onCpu.tv_sec) * 1e3 + static_cast<double>(onCpu.tv_nsec) / 1e6;
 }
 
 // User and system CPU time of the whole process, in clock ticks.
