@@ -14,9 +14,9 @@ void Apply();
 // the windows and shows the main one. The names come first, since windows
 // take them when they are created. The icon comes right after the main
 // window has been shown. Its pictures in every size the window systems ask
-// for take about as long to draw as painting the whole main window; they are
-// drawn on another thread while the windows are built, so that between the
-// map and the first paint only handing them over is left.
+// for take about half as long to draw as painting the whole main window;
+// they are drawn on another thread while the windows are built, so that
+// between the map and the first paint only handing them over is left.
 void ApplyAroundShowing(const std::function<void()> &createAndShowWindows);
 
 } // namespace ProgramIdentity
