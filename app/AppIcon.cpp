@@ -4,6 +4,11 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
+#include <future>
+#include <memory>
+#include <vector>
+
 namespace AppIcon {
 
 namespace {
@@ -84,15 +89,77 @@ QImage Render(int size)
 
 namespace {
 
-// Draws the icon whenever a size is asked for and keeps nothing. Window
-// systems ask for every size only when a window is created; kept, the
-// pictures would hold some 360 kB for the rest of the run.
+// The sizes window systems are offered, largest first: X11 takes all of them
+// in one block, which then grows once instead of at every size.
+constexpr int kWindowIconSizes[] = {256, 128, 64, 48, 32, 24, 16};
+
+// In the straight (not premultiplied) colours that X11 takes, so that
+// handing the picture over makes no converted copy.
+QImage WindowPicture(int size)
+{
+    QImage picture = Render(size);
+    picture.convertTo(QImage::Format_ARGB32);
+    return picture;
+}
+
+// The window pictures in every size, drawn on a thread of their own from the
+// moment this is made; each is handed out once and not kept after that.
+class PicturesAhead
+{
+public:
+    PicturesAhead()
+        : drawing(std::async(std::launch::async, DrawAll))
+    {
+    }
+
+    // The picture at `size` drawn in advance, waiting for the drawing to
+    // end; a null image if there is none at that size or it was taken.
+    QImage Take(int size)
+    {
+        if (drawing.valid())
+            pictures = drawing.get();
+        const auto drawn = std::find_if(pictures.begin(), pictures.end(),
+                                        [size](const QImage &p) { return p.width() == size; });
+        if (drawn == pictures.end())
+            return {};
+        QImage taken = std::move(*drawn);
+        pictures.erase(drawn);
+        return taken;
+    }
+
+private:
+    static std::vector<QImage> DrawAll()
+    {
+        std::vector<QImage> all;
+        for (int size : kWindowIconSizes)
+            all.push_back(WindowPicture(size));
+        return all;
+    }
+
+    std::future<std::vector<QImage>> drawing;
+    std::vector<QImage> pictures;
+};
+
+// Draws the icon whenever a size is asked for and keeps nothing, apart from
+// pictures drawn in advance until they are asked for. Window systems ask for
+// every size only when a window is created; kept, the pictures would hold
+// some 360 kB for the rest of the run.
 class Engine final : public QIconEngine
 {
 public:
+    Engine() = default;
+    explicit Engine(std::unique_ptr<PicturesAhead> ahead)
+        : ahead(std::move(ahead))
+    {
+    }
+
     QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
     {
-        return QPixmap::fromImage(Render(qMin(size.width(), size.height())));
+        const int side = qMin(size.width(), size.height());
+        QImage picture = ahead ? ahead->Take(side) : QImage();
+        if (picture.isNull())
+            picture = WindowPicture(side);
+        return QPixmap::fromImage(std::move(picture), Qt::NoFormatConversion);
     }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
@@ -102,15 +169,17 @@ public:
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
-        static constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 256};
         QList<QSize> sizes;
-        for (int size : kSizes)
+        for (int size : kWindowIconSizes)
             sizes.append(QSize(size, size));
         return sizes;
     }
 
     QIconEngine *clone() const override { return new Engine; }
     QString key() const override { return QStringLiteral("AppIcon"); }
+
+private:
+    std::unique_ptr<PicturesAhead> ahead;
 };
 
 } // namespace
@@ -118,6 +187,11 @@ public:
 QIcon Icon()
 {
     return QIcon(new Engine);
+}
+
+QIcon IconDrawnAhead()
+{
+    return QIcon(new Engine(std::make_unique<PicturesAhead>()));
 }
 
 } // namespace AppIcon

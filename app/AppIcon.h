@@ -16,4 +16,10 @@ QImage Render(int size);
 // window asks.
 QIcon Icon();
 
+// The same icon, with its pictures for the window systems drawn at once on
+// another thread, so that the caller can build its windows meanwhile. The
+// first ask for each of those sizes waits for that drawing and gets its
+// picture; later asks are drawn afresh, as Icon()'s are.
+QIcon IconDrawnAhead();
+
 } // namespace AppIcon

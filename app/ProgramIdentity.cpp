@@ -15,24 +15,20 @@ void ApplyNames()
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ProgramConfig::kDesktopId));
 }
 
-void ApplyIcon()
-{
-    QGuiApplication::setWindowIcon(AppIcon::Icon());
-}
-
 } // namespace
 
 void Apply()
 {
     ApplyNames();
-    ApplyIcon();
+    QGuiApplication::setWindowIcon(AppIcon::Icon());
 }
 
 void ApplyAroundShowing(const std::function<void()> &createAndShowWindows)
 {
     ApplyNames();
+    const QIcon icon = AppIcon::IconDrawnAhead();
     createAndShowWindows();
-    ApplyIcon();
+    QGuiApplication::setWindowIcon(icon);
 }
 
 } // namespace ProgramIdentity

@@ -11,12 +11,12 @@ namespace ProgramIdentity {
 void Apply();
 
 // Apply at start-up, in two halves around `createAndShowWindows`, which builds
-// the windows and shows the main one. The names come first, since windows take
-// them when they are created. The icon comes right after the main window has
-// been shown: drawing it in every size the window systems ask for costs about
-// as much as building the main window, so the window is mapped without
-// waiting for it. The window system has it a few milliseconds later, before
-// the window is first painted.
+// the windows and shows the main one. The names come first, since windows
+// take them when they are created. The icon comes right after the main
+// window has been shown. Its pictures in every size the window systems ask
+// for take about half as long to draw as painting the whole main window;
+// they are drawn on another thread while the windows are built, so that
+// between the map and the first paint only handing them over is left.
 void ApplyAroundShowing(const std::function<void()> &createAndShowWindows);
 
 } // namespace ProgramIdentity

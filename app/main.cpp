@@ -10,6 +10,10 @@
 
 #include <memory>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 // Qt's own texts, such as the line edits' context menu, in German.
@@ -20,6 +24,19 @@ void LoadGermanQtTexts(QApplication &app, QTranslator &translator)
         app.installTranslator(&translator);
 }
 
+// All threads allocate from one heap. glibc gives a new thread a heap of its
+// own, and what is freed there stays resident for that heap alone; the
+// program's other threads (Qt's X event reader, the worker, the drawing of
+// the icon at start-up) allocate little, so heaps of their own would mostly
+// hold freed memory that no other thread reuses. Only threads started after
+// this call are affected.
+void OneHeapForAllThreads()
+{
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 } // namespace
 
 // The program takes no command line. Qt would act on its own options (such
@@ -28,6 +45,7 @@ void LoadGermanQtTexts(QApplication &app, QTranslator &translator)
 // lives as long as the application.
 int main(int argc, char *argv[])
 {
+    OneHeapForAllThreads();
     char *programNameOnly[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     int toolkitArgc = programNameOnly[0] ? 1 : 0;
     QApplication app(toolkitArgc, programNameOnly);

@@ -1,23 +1,27 @@
-// Starts a window program and clocks it from the X server's side: the time
-// from just before the start until the server maps the program's window with
-// the given title, told by the map event itself rather than by polling, so
-// the figure has the resolution of the clock. At the map it also reads the
-// CPU time the program has used so far, which a busy machine disturbs less
-// than the time on the clock. A moment later it reads the program's peak
-// resident memory and, if asked, the CPU time the program uses while it sits
-// idle; then it ends the program.
+// Starts a window program and clocks it from the X server's side, by the
+// server's own events rather than by polling, so the figures have the
+// resolution of the clock: the time from just before the start until the
+// server maps the program's window with the given title, and the time until
+// its first complete picture, the last damage to the screen inside that
+// window before a quiet spell (the X Damage extension reports each rectangle
+// drawn). At both it reads the CPU time the program has used so far, which a
+// busy machine disturbs less than the time on the clock. A moment after the
+// picture it reads the program's peak resident memory and, if asked, the CPU
+// time the program uses while it sits idle; then it ends the program.
 //
 // Usage: startup_probe [--idle-seconds N] <window title> <program> [arguments...]
 // Prints one line:
-//   <milliseconds to map> <peak resident kB> <CPU milliseconds to map> [<idle CPU ticks>]
+//   <ms to map> <peak resident kB> <CPU ms to map> <ms to picture> <CPU ms to picture>
+//   [<idle CPU ticks>]
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -38,10 +43,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// What the program may take to show its window before the probe gives up.
-constexpr int kMapTimeoutMs = 20000;
-// Time for the first paint and whatever the program does right after it,
-// before the peak memory is read.
+// What the program may take to show its window, and then to paint it, before
+// the probe gives up.
+constexpr auto kMapTimeout = std::chrono::milliseconds(20000);
+constexpr auto kPaintTimeout = std::chrono::milliseconds(20000);
+// A window that has not drawn for this long has finished its first picture.
+constexpr auto kQuietAfterPicture = std::chrono::milliseconds(150);
+// Time after the first complete picture for whatever the program does right
+// after it, before the peak memory is read.
 constexpr auto kSettleTime = std::chrono::milliseconds(300);
 // A virtual X server shared with other sessions may turn a connection away
 // for a moment; the probe tries again before it gives up.
@@ -54,23 +63,93 @@ constexpr auto kConnectRetryDelay = std::chrono::milliseconds(100);
     std::exit(1);
 }
 
-// The X server's view: map events of every window on the root.
-class MapWatch
+struct Moment
+{
+    Clock::time_point at;
+    double cpuMs = 0;
+};
+
+// A rectangle on the screen, in the root window's coordinates.
+struct ScreenArea
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    bool Overlaps(const ScreenArea &other) const
+    {
+        return left < other.left + other.width && other.left < left + width
+            && top < other.top + other.height && other.top < top + height;
+    }
+};
+
+// The X server's view of the screen: map events of every window on the
+// root, and every rectangle drawn anywhere on it.
+class ScreenWatch
 {
 public:
-    MapWatch()
+    ScreenWatch()
         : connection(Connect())
+        , root(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root)
     {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
         netWmName = Atom("_NET_WM_NAME");
+        WatchDamage();
         // The round trip makes sure the server watches before the program starts.
         free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     }
 
-    ~MapWatch() { xcb_disconnect(connection); }
+    ~ScreenWatch() { xcb_disconnect(connection); }
 
+    ScreenWatch(const ScreenWatch &) = delete;
+    ScreenWatch &operator=(const ScreenWatch &) = delete;
+
+    // Waits until a window titled `title` is mapped; tells when the event
+    // arrived, or false if the time ran out. `cpuMs` is read at that moment.
+    bool WaitForMap(const std::string &title, const std::function<double()> &cpuMs, Moment &mapped)
+    {
+        const auto deadline = Clock::now() + kMapTimeout;
+        Clock::time_point arrived;
+        while (auto *event = NextEvent(deadline, arrived)) {
+            const bool isMap = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+            const xcb_window_t window
+                = isMap ? reinterpret_cast<xcb_map_notify_event_t *>(event)->window : 0;
+            free(event);
+            if (isMap && Title(window) == title) {
+                mapped = {arrived, cpuMs()};
+                shown = Area(window);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // After WaitForMap: waits until the mapped window has been drawn into and
+    // then left alone for kQuietAfterPicture; tells when the last drawing
+    // before that quiet arrived, or false if nothing was drawn in time.
+    // `cpuMs` is read at each drawing.
+    bool WaitForCompletePicture(const std::function<double()> &cpuMs, Moment &picture)
+    {
+        const auto giveUp = Clock::now() + kPaintTimeout;
+        bool painted = false;
+        auto deadline = giveUp;
+        Clock::time_point arrived;
+        while (auto *event = NextEvent(deadline, arrived)) {
+            const bool inWindow
+                = event->response_type == damageNotify && DrawnArea(event).Overlaps(shown);
+            free(event);
+            if (inWindow) {
+                painted = true;
+                picture = {arrived, cpuMs()};
+                deadline = std::min(arrived + kQuietAfterPicture, giveUp);
+            }
+        }
+        return painted && deadline < giveUp;
+    }
+
+private:
     static xcb_connection_t *Connect()
     {
         int error = 0;
@@ -85,37 +164,49 @@ public:
         Fail("no X display (xcb error " + std::to_string(error) + ")");
     }
 
-    MapWatch(const MapWatch &) = delete;
-    MapWatch &operator=(const MapWatch &) = delete;
-
-    // Waits until a window titled `title` is mapped; returns when the event
-    // arrived, or nothing if the time ran out.
-    bool WaitForMap(const std::string &title, Clock::time_point &mappedAt)
+    // Every rectangle drawn on the screen, each reported as it is drawn;
+    // raw rectangles need no acknowledging.
+    void WatchDamage()
     {
-        const auto deadline = Clock::now() + std::chrono::milliseconds(kMapTimeoutMs);
+        const xcb_query_extension_reply_t *extension
+            = xcb_get_extension_data(connection, &xcb_damage_id);
+        if (!extension || !extension->present)
+            Fail("the X server has no Damage extension");
+        damageNotify = static_cast<uint8_t>(extension->first_event + XCB_DAMAGE_NOTIFY);
+        free(xcb_damage_query_version_reply(connection,
+                                            xcb_damage_query_version(connection,
+                                                                     XCB_DAMAGE_MAJOR_VERSION,
+                                                                     XCB_DAMAGE_MINOR_VERSION),
+                                            nullptr));
+        xcb_damage_create(connection, xcb_generate_id(connection), root,
+                          XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+    }
+
+    // The next event and the time it arrived, or nullptr once the clock
+    // reaches `deadline`.
+    xcb_generic_event_t *NextEvent(Clock::time_point deadline, Clock::time_point &arrived)
+    {
         pollfd watched{xcb_get_file_descriptor(connection), POLLIN, 0};
-        while (Clock::now() < deadline) {
-            while (auto *event = xcb_poll_for_event(connection)) {
-                const auto arrived = Clock::now();
-                const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
-                const xcb_window_t window
-                    = mapped ? reinterpret_cast<xcb_map_notify_event_t *>(event)->window : 0;
-                free(event);
-                if (mapped && Title(window) == title) {
-                    mappedAt = arrived;
-                    return true;
-                }
+        for (;;) {
+            if (auto *event = xcb_poll_for_event(connection)) {
+                arrived = Clock::now();
+                return event;
             }
             if (xcb_connection_has_error(connection))
                 Fail("lost the X display");
-            const auto left
-                = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            poll(&watched, 1, static_cast<int>(std::max<long>(left.count(), 0)));
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+            if (left.count() <= 0)
+                return nullptr;
+            poll(&watched, 1, static_cast<int>(left.count()));
         }
-        return false;
     }
 
-private:
+    static ScreenArea DrawnArea(const xcb_generic_event_t *event)
+    {
+        const auto &area = reinterpret_cast<const xcb_damage_notify_event_t *>(event)->area;
+        return {area.x, area.y, area.width, area.height};
+    }
+
     xcb_atom_t Atom(const char *name)
     {
         auto *reply = xcb_intern_atom_reply(
@@ -148,8 +239,26 @@ private:
         return {};
     }
 
+    // Where the window covers the screen, whichever window it was mapped in.
+    ScreenArea Area(xcb_window_t window)
+    {
+        auto *geometry
+            = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+        auto *onRoot = xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr);
+        ScreenArea area;
+        if (geometry && onRoot)
+            area = {onRoot->dst_x, onRoot->dst_y, geometry->width, geometry->height};
+        free(geometry);
+        free(onRoot);
+        return area;
+    }
+
     xcb_connection_t *connection;
+    xcb_window_t root;
     xcb_atom_t netWmName = XCB_ATOM_NONE;
+    uint8_t damageNotify = 0;
+    ScreenArea shown;
 };
 
 // The value of a "Name:   value kB" line of /proc/<pid>/status.
@@ -165,24 +274,15 @@ long StatusField(pid_t pid, const std::string &name)
 }
 
 // The time the process's threads have spent on a CPU, in milliseconds, to
-// the nanosecond the scheduler counts; threads that have already ended are
-// not counted.
+// the nanosecond the scheduler counts, threads that have already ended
+// included: the process's own CPU clock.
 double CpuMilliseconds(pid_t pid)
 {
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    double nanoseconds = 0;
-    if (DIR *directory = opendir(tasks.c_str())) {
-        while (const dirent *task = readdir(directory)) {
-            if (task->d_name[0] == '.')
-                continue;
-            std::ifstream schedstat(tasks + "/" + task->d_name + "/schedstat");
-            double onCpu = 0;
-            if (schedstat >> onCpu)
-                nanoseconds += onCpu;
-        }
-        closedir(directory);
-    }
-    return nanoseconds / 1e6;
+    clockid_t clock{};
+    timespec onCpu{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &onCpu) != 0)
+        return -1;
+    return static_cast<double>(onCpu.tv_sec) * 1e3 + static_cast<double>(onCpu.tv_nsec) / 1e6;
 }
 
 // User and system CPU time of the whole process, in clock ticks.
@@ -240,17 +340,22 @@ int main(int argc, char *argv[])
         Fail("usage: startup_probe [--idle-seconds N] <window title> <program> [arguments...]");
     const std::string title = argv[first];
 
-    MapWatch watch;
+    ScreenWatch watch;
     const auto started = Clock::now();
     const pid_t pid = Start(argv + first + 1);
-    Clock::time_point mapped;
-    if (!watch.WaitForMap(title, mapped)) {
+    const auto cpuMs = [pid] { return CpuMilliseconds(pid); };
+    Moment mapped;
+    if (!watch.WaitForMap(title, cpuMs, mapped)) {
         Stop(pid);
         Fail("no window \"" + title + "\" was mapped");
     }
+    Moment picture;
+    if (!watch.WaitForCompletePicture(cpuMs, picture)) {
+        Stop(pid);
+        Fail("window \"" + title + "\" was not painted, or never stopped painting");
+    }
 
-    const double cpuMs = CpuMilliseconds(pid);
-    std::this_thread::sleep_for(kSettleTime);
+    std::this_thread::sleep_until(picture.at + kSettleTime);
     const long peakKb = StatusField(pid, "VmHWM");
     std::string idle;
     if (idleSeconds > 0) {
@@ -260,7 +365,10 @@ int main(int argc, char *argv[])
     }
     Stop(pid);
 
-    const double ms = std::chrono::duration<double, std::milli>(mapped - started).count();
-    std::printf("%.2f %ld %.2f%s\n", ms, peakKb, cpuMs, idle.c_str());
+    const auto since = [started](const Moment &moment) {
+        return std::chrono::duration<double, std::milli>(moment.at - started).count();
+    };
+    std::printf("%.2f %ld %.2f %.2f %.2f%s\n", since(mapped), peakKb, mapped.cpuMs, since(picture),
+                picture.cpuMs, idle.c_str());
     return 0;
 }

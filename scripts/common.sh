@@ -5,7 +5,7 @@ ZM_PACKAGES=(
     cmake ninja-build g++ clang libclang-rt-14-dev
     qt6-base-dev qt6-base-private-dev qt6-translations-l10n fonts-liberation2
     libbenchmark-dev libgtest-dev
-    xvfb xauth xdotool x11-utils imagemagick libxcb1-dev openbox
+    xvfb xauth xdotool x11-utils imagemagick libxcb1-dev libxcb-damage0-dev openbox
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0
     desktop-file-utils appstream jq clang-format
 )

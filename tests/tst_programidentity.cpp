@@ -111,20 +111,26 @@ void tst_ProgramIdentity::iconAtAnySize()
 void tst_ProgramIdentity::windowIconOffersEverySize_data()
 {
     QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("drawnAhead");
 
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        QTest::addRow("%d pixels", size) << size;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QTest::addRow("%d pixels", size) << size << false;
+        QTest::addRow("%d pixels, drawn ahead", size) << size << true;
+    }
 }
 
 // The sizes a window system is offered for its windows, each the picture
-// drawn at that size.
+// drawn at that size, whenever it is asked for: a picture drawn in advance
+// the first time, drawn afresh after that.
 void tst_ProgramIdentity::windowIconOffersEverySize()
 {
     QFETCH(int, size);
-    const QIcon icon = AppIcon::Icon();
+    QFETCH(bool, drawnAhead);
+    const QIcon icon = drawnAhead ? AppIcon::IconDrawnAhead() : AppIcon::Icon();
     QVERIFY(icon.availableSizes().contains(QSize(size, size)));
     const QImage picture = AppIcon::Render(size);
-    QCOMPARE(icon.pixmap(size).toImage().convertToFormat(picture.format()), picture);
+    for (const char *ask : {"first", "second"})
+        QVERIFY2(icon.pixmap(size).toImage().convertToFormat(picture.format()) == picture, ask);
 }
 
 QTEST_MAIN(tst_ProgramIdentity)
