@@ -1,26 +1,13 @@
 #include "ProgramIdentity.h"
+#include "ProgramLanguage.h"
+#include "ProgramTranslators.h"
 #include "UEinstell.h"
 #include "UInfo.h"
 #include "UMain.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <memory>
-
-namespace {
-
-// Qt's own texts, such as the line edits' context menu, in German.
-void LoadGermanQtTexts(QApplication &app, QTranslator &translator)
-{
-    if (translator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&translator);
-}
-
-} // namespace
 
 // The program takes no command line. Qt would act on its own options (such
 // as -reverse, -style or -stylesheet, which reads a file), so it is shown the
@@ -32,8 +19,8 @@ int main(int argc, char *argv[])
     int toolkitArgc = programNameOnly[0] ? 1 : 0;
     QApplication app(toolkitArgc, programNameOnly);
     QApplication::setApplicationName(QStringLiteral("Zerlegomat"));
-    QTranslator germanQtTexts;
-    LoadGermanQtTexts(app, germanQtTexts);
+    // Before any window: each makes its texts as it is built.
+    const ProgramTranslators translators(ProgramLanguage::OfSystem());
 
     // Created once, in this order, and destroyed in reverse when the loop ends.
     std::unique_ptr<TfrmMain> mainWindow;
