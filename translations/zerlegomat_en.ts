@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>Anzahl Werte: </source>
-        <translation>Number of values:</translation>
+        <translation>No. of values:</translation>
     </message>
     <message>
         <source>Anzeige der zu sortierenden Werte:</source>
