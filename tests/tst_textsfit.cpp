@@ -159,7 +159,7 @@ std::optional<QString> Misfit(const ShownText &shown)
 } // namespace
 
 // Every text of the program, in German and in English, fits its control
-// without clipping at the windows' specified geometry, with the Liberation
+// without clipping at the geometry the forms give it, with the Liberation
 // fonts the windows are laid out for: at the start, and at every step of a
 // run with the predictions asked, up to the largest counters of ten values.
 class tst_TextsFit : public QObject
