@@ -1,12 +1,11 @@
 #include "ProgramIdentity.h"
+#include "ProgramLanguage.h"
+#include "ProgramTranslators.h"
 #include "UEinstell.h"
 #include "UInfo.h"
 #include "UMain.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <memory>
 
@@ -15,14 +14,6 @@
 #endif
 
 namespace {
-
-// Qt's own texts, such as the line edits' context menu, in German.
-void LoadGermanQtTexts(QApplication &app, QTranslator &translator)
-{
-    if (translator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&translator);
-}
 
 // All threads allocate from one heap. glibc gives a new thread a heap of its
 // own, and what is freed there stays resident for that heap alone; the
@@ -50,8 +41,8 @@ int main(int argc, char *argv[])
     int toolkitArgc = programNameOnly[0] ? 1 : 0;
     QApplication app(toolkitArgc, programNameOnly);
     QApplication::setApplicationName(QStringLiteral("Zerlegomat"));
-    QTranslator germanQtTexts;
-    LoadGermanQtTexts(app, germanQtTexts);
+    // Before any window: each makes its texts as it is built.
+    const ProgramTranslators translators(ProgramLanguage::OfSystem());
 
     // Created once, in this order, and destroyed in reverse when the loop ends.
     std::unique_ptr<TfrmMain> mainWindow;

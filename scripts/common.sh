@@ -3,7 +3,8 @@
 
 ZM_PACKAGES=(
     cmake ninja-build g++ clang libclang-rt-14-dev
-    qt6-base-dev qt6-base-private-dev qt6-translations-l10n fonts-liberation2
+    qt6-base-dev qt6-base-private-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
+    fonts-liberation2
     libbenchmark-dev libgtest-dev
     xvfb xauth xdotool x11-utils imagemagick libxcb1-dev libxcb-damage0-dev openbox
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0

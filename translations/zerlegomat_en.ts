@@ -1,0 +1,565 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>CallTree</name>
+    <message>
+        <source>fertig</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>läuft</source>
+        <translation>running</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryNavigator</name>
+    <message>
+        <source>Lauf beendet</source>
+        <translation>Run finished</translation>
+    </message>
+    <message>
+        <source>Schritt %1 von %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewBand</name>
+    <message>
+        <source>Vergleiche: %1</source>
+        <translation>Comparisons: %1</translation>
+    </message>
+    <message>
+        <source>Vertauschungen: %1</source>
+        <translation>Exchanges: %1</translation>
+    </message>
+    <message>
+        <source>Aufrufe: %1</source>
+        <translation>Calls: %1</translation>
+    </message>
+    <message>
+        <source>Tiefe: %1</source>
+        <translation>Depth: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDescription</name>
+    <message>
+        <source>Aufruf %1, Ebene %2: %3.</source>
+        <translation>Call %1, level %2: %3.</translation>
+    </message>
+    <message>
+        <source>Lauf beendet.</source>
+        <translation>Run finished.</translation>
+    </message>
+</context>
+<context>
+    <name>PredictionQuestion</name>
+    <message>
+        <source>Bei welchem Element bleibt PosL stehen?</source>
+        <translation>At which element does PosL stop?</translation>
+    </message>
+    <message>
+        <source>Bei welchem Element bleibt PosR stehen?</source>
+        <translation>At which element does PosR stop?</translation>
+    </message>
+    <message>
+        <source>PosL bleibt bei %1 stehen, denn %2 ist nicht kleiner als das Pivotelement %3.</source>
+        <translation>PosL stops at %1, because %2 is not smaller than the pivot %3.</translation>
+    </message>
+    <message>
+        <source>PosR bleibt bei %1 stehen, denn %2 ist nicht größer als das Pivotelement %3.</source>
+        <translation>PosR stops at %1, because %2 is not greater than the pivot %3.</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Werden jetzt zwei Elemente vertauscht?</source>
+        <translation>Are two elements exchanged now?</translation>
+    </message>
+    <message>
+        <source>Für welche Teilmengen folgt ein neuer Aufruf?</source>
+        <translation>For which parts does a new call follow?</translation>
+    </message>
+    <message>
+        <source>Richtig! </source>
+        <translation>Right! </translation>
+    </message>
+    <message>
+        <source>Leider nicht. </source>
+        <translation>Not quite. </translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Nur links</source>
+        <translation>Left only</translation>
+    </message>
+    <message>
+        <source>Nur rechts</source>
+        <translation>Right only</translation>
+    </message>
+    <message>
+        <source>Beide</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>PosL = %1 ist nicht größer als PosR = %2, also werden F[%1] und F[%2] vertauscht.</source>
+        <translation>PosL = %1 is not greater than PosR = %2, so F[%1] and F[%2] are exchanged.</translation>
+    </message>
+    <message>
+        <source>PosL = %1 ist größer als PosR = %2, also wird nichts vertauscht.</source>
+        <translation>PosL = %1 is greater than PosR = %2, so nothing is exchanged.</translation>
+    </message>
+    <message>
+        <source>folgt QuickSort(%1,%2), denn %1 ist kleiner als PosR = %2.</source>
+        <translation>QuickSort(%1,%2) follows, because %1 is smaller than PosR = %2.</translation>
+    </message>
+    <message>
+        <source>folgt nichts, denn %1 ist nicht kleiner als PosR = %2.</source>
+        <translation>nothing follows, because %1 is not smaller than PosR = %2.</translation>
+    </message>
+    <message>
+        <source>folgt QuickSort(%1,%2), denn PosL = %1 ist kleiner als %2.</source>
+        <translation>QuickSort(%1,%2) follows, because PosL = %1 is smaller than %2.</translation>
+    </message>
+    <message>
+        <source>folgt nichts, denn PosL = %1 ist nicht kleiner als %2.</source>
+        <translation>nothing follows, because PosL = %1 is not smaller than %2.</translation>
+    </message>
+    <message>
+        <source>Links %1 Rechts %2</source>
+        <translation>Left: %1 Right: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PredictionRound</name>
+    <message>
+        <source>Vorhersagen: %1 von %2 richtig</source>
+        <translation>Predictions: %1 of %2 right</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Info</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Name, Version und Kontaktadresse des Programms</source>
+        <translation>The program&apos;s name, version and contact address</translation>
+    </message>
+    <message>
+        <source>Über das Programm</source>
+        <translation>About the program</translation>
+    </message>
+    <message>
+        <source>Programmsymbol</source>
+        <translation>Program icon</translation>
+    </message>
+    <message>
+        <source>Programmname</source>
+        <translation>Program name</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 die Zerlegomat-Entwickler</source>
+        <translation>Copyright © 2026 the Zerlegomat developers</translation>
+    </message>
+    <message>
+        <source>Urheberrecht</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>Gewidmet allen, die mit diesem Programm lernen: den Schülerinnen und Schülern, den Studierenden und allen, die Quicksort verstehen wollen.</source>
+        <translation>Dedicated to everyone who learns with this program: to the pupils, to the students and to everyone who wants to understand Quicksort.</translation>
+    </message>
+    <message>
+        <source>Widmung</source>
+        <translation>Dedication</translation>
+    </message>
+    <message>
+        <source>Bei Fragen : Email an</source>
+        <translation>Questions? Email:</translation>
+    </message>
+    <message>
+        <source>Hinweis auf die Kontaktadresse</source>
+        <translation>Where to send questions</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>E-Mail-Adresse für Fragen</source>
+        <translation>Email address for questions</translation>
+    </message>
+    <message>
+        <source>Version : %1 Final</source>
+        <translation>Version: %1 Final</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmEinstell</name>
+    <message>
+        <source>Sortierwerte festlegen</source>
+        <translation>Set the values to sort</translation>
+    </message>
+    <message>
+        <source>Werte und Anzahl der zu sortierenden Elemente, automatisches Fortfahren und Geschwindigkeit</source>
+        <translation>Values and number of the elements to sort, continuing automatically and speed</translation>
+    </message>
+    <message>
+        <source>Zu sortierende Werte</source>
+        <translation>Values to sort</translation>
+    </message>
+    <message>
+        <source>Zeile Element: die Nummern, Zeile Wert: die Werte; Eingabe, F2 oder Enter bearbeitet den Wert</source>
+        <translation>Row Element: the positions, row Value: the values; typing, F2 or Enter edits the value</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Übernimmt Werte, Anzahl, automatisches Fortfahren und Geschwindigkeit und schließt das Fenster</source>
+        <translation>Takes the values, their number, continuing automatically and the speed, and closes the window</translation>
+    </message>
+    <message>
+        <source>Zufällige Werte generieren</source>
+        <translation>Generate random values</translation>
+    </message>
+    <message>
+        <source>Setzt alle zehn Werte auf Zufallszahlen von 1 bis 98</source>
+        <translation>Sets all ten values to random numbers from 1 to 98</translation>
+    </message>
+    <message>
+        <source>Anzahl Werte</source>
+        <translation>Number of values</translation>
+    </message>
+    <message>
+        <source>Anzahl der zu sortierenden Werte; mit den Pfeiltasten einstellen</source>
+        <translation>Number of values to sort; set it with the arrow keys</translation>
+    </message>
+    <message>
+        <source>Anzahl Werte einstellen</source>
+        <translation>Set the number of values</translation>
+    </message>
+    <message>
+        <source>Stellt die Anzahl der zu sortierenden Werte ein, von 1 bis 10</source>
+        <translation>Sets the number of values to sort, from 1 to 10</translation>
+    </message>
+    <message>
+        <source>Anzahl Werte: </source>
+        <translation>No. of values:</translation>
+    </message>
+    <message>
+        <source>Anzeige der zu sortierenden Werte:</source>
+        <translation>The values to sort:</translation>
+    </message>
+    <message>
+        <source>Quicksort Einstellungen</source>
+        <translation>Quicksort settings</translation>
+    </message>
+    <message>
+        <source>Automatisch fortfahren</source>
+        <translation>Continue automatically</translation>
+    </message>
+    <message>
+        <source>Die Schritte folgen nach der eingestellten Pause von selbst aufeinander</source>
+        <translation>The steps follow one another by themselves after the pause that is set</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit :</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Pause zwischen zwei automatischen Schritten, von 500 bis 20000 Millisekunden</source>
+        <translation>Pause between two automatic steps, from 500 to 20000 milliseconds</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Schritt für Schritt durch den rekursiven Quicksort</source>
+        <translation>Step by step through the recursive Quicksort</translation>
+    </message>
+    <message>
+        <source>Darstellung der Aufrufe</source>
+        <translation>Picture of the calls</translation>
+    </message>
+    <message>
+        <source>Der Quicksort Algorithmus in Pascal</source>
+        <translation>The Quicksort algorithm in Pascal</translation>
+    </message>
+    <message>
+        <source>Quelltext</source>
+        <translation>Source code</translation>
+    </message>
+    <message>
+        <source>Der Quicksort Algorithmus in Pascal; die Zeile des aktuellen Schritts ist ausgewählt</source>
+        <translation>The Quicksort algorithm in Pascal; the line of the current step is selected</translation>
+    </message>
+    <message>
+        <source>Programm Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Beendet das Programm</source>
+        <translation>Quits the program</translation>
+    </message>
+    <message>
+        <source>Erklärung</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>Erklärung des aktuellen Schritts</source>
+        <translation>Explanation of the current step</translation>
+    </message>
+    <message>
+        <source>Sortieren</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>Startet das Sortieren und führt danach je einen Schritt aus</source>
+        <translation>Starts sorting, then carries out one step at a time</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Öffnet die Einstellungen: Werte, Anzahl und automatisches Fortfahren</source>
+        <translation>Opens the settings: values, their number and continuing automatically</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Zeigt Informationen über das Programm</source>
+        <translation>Shows information about the program</translation>
+    </message>
+    <message>
+        <source>Lernhilfen</source>
+        <translation>Learning aids</translation>
+    </message>
+    <message>
+        <source>Schritt zurück</source>
+        <translation>Step back</translation>
+    </message>
+    <message>
+        <source>Zeigt den Schritt vor dem gezeigten noch einmal</source>
+        <translation>Shows the step before the one on view again</translation>
+    </message>
+    <message>
+        <source>Schritt vor</source>
+        <translation>Step forward</translation>
+    </message>
+    <message>
+        <source>Zeigt den nächsten Schritt des Laufs</source>
+        <translation>Shows the next step of the run</translation>
+    </message>
+    <message>
+        <source>Schrittzähler</source>
+        <translation>Step counter</translation>
+    </message>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Kopiert das gezeigte Bild als Grafik in die Zwischenablage</source>
+        <translation>Copies the picture on view to the clipboard as an image</translation>
+    </message>
+    <message>
+        <source>Vorhersagen abfragen</source>
+        <translation>Ask for predictions</translation>
+    </message>
+    <message>
+        <source>Frage</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Rückmeldung</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Punktestand</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Überblick</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Zähler</source>
+        <translation>Counter</translation>
+    </message>
+    <message>
+        <source>Beispielwerte:</source>
+        <translation>Example values:</translation>
+    </message>
+    <message>
+        <source>Beispielwerte</source>
+        <translation>Example values</translation>
+    </message>
+    <message>
+        <source>Eigene Werte</source>
+        <translation>Own values</translation>
+    </message>
+    <message>
+        <source>Zufällige Werte</source>
+        <translation>Random values</translation>
+    </message>
+    <message>
+        <source>Aufsteigend sortiert</source>
+        <translation>Sorted ascending</translation>
+    </message>
+    <message>
+        <source>Absteigend sortiert</source>
+        <translation>Sorted descending</translation>
+    </message>
+    <message>
+        <source>Alle gleich</source>
+        <translation>All equal</translation>
+    </message>
+    <message>
+        <source>Ungünstigster Fall</source>
+        <translation>Worst case</translation>
+    </message>
+    <message>
+        <source>Aufrufe</source>
+        <translation>Calls</translation>
+    </message>
+    <message>
+        <source>Aufruf</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Nächster Schritt</source>
+        <translation>Next step</translation>
+    </message>
+</context>
+<context>
+    <name>ValueCellDelegate</name>
+    <message>
+        <source>Wert %1</source>
+        <translation>Value %1</translation>
+    </message>
+</context>
+<context>
+    <name>WalkTexts</name>
+    <message>
+        <source>Quicksort wird das erste mal aufgerufen, die Arbeit beginnt </source>
+        <translation>Quicksort is called for the first time, the work begins</translation>
+    </message>
+    <message>
+        <source>Linke und rechte Teilmenge beginnen mit je einem Element</source>
+        <translation>Left and right part begin with one element each</translation>
+    </message>
+    <message>
+        <source>Beginn der äußeren (repeat - until) Schleife.</source>
+        <translation>Start of the outer (repeat - until) loop.</translation>
+    </message>
+    <message>
+        <source>Ausdehnungsschleife für die linke Teilmenge beginnt</source>
+        <translation>Loop that extends the left part begins</translation>
+    </message>
+    <message>
+        <source>Element gehört in die linke Teilmenge</source>
+        <translation>Element belongs in the left part</translation>
+    </message>
+    <message>
+        <source>Linke Teilmenge ausgedehnt</source>
+        <translation>Left part extended</translation>
+    </message>
+    <message>
+        <source>Element gehört in die andere Teilmenge</source>
+        <translation>Element belongs in the other part</translation>
+    </message>
+    <message>
+        <source>Ausdehnungsschleife für die rechte Teilmenge beginnt</source>
+        <translation>Loop that extends the right part begins</translation>
+    </message>
+    <message>
+        <source>Element gehört in die rechte Teilmenge</source>
+        <translation>Element belongs in the right part</translation>
+    </message>
+    <message>
+        <source>Rechte Teilmenge ausgedehnt</source>
+        <translation>Right part extended</translation>
+    </message>
+    <message>
+        <source>Elemente werden ausgetauscht</source>
+        <translation>Elements are exchanged</translation>
+    </message>
+    <message>
+        <source>Beide Teilmenge werden ausgedehnt</source>
+        <translation>Both parts are extended</translation>
+    </message>
+    <message>
+        <source>Teilmenge grenzen aneinander oder überschneiden sich =&gt; äußere Schleife endet</source>
+        <translation>Parts touch or overlap =&gt; outer loop ends</translation>
+    </message>
+    <message>
+        <source>Linke Teilmenge schon sortiert =&gt; kein erneuter Aufruf von Quicksort</source>
+        <translation>Left part already sorted =&gt; no further call of Quicksort</translation>
+    </message>
+    <message>
+        <source>Rechte Teilmenge schon sortiert =&gt; kein erneuter Aufruf von Quicksort</source>
+        <translation>Right part already sorted =&gt; no further call of Quicksort</translation>
+    </message>
+    <message>
+        <source>Array wurde komplett sortier !!!! </source>
+        <translation>The array is completely sorted!</translation>
+    </message>
+    <message>
+        <source>Als Pivotelement wurde F[%1] ausgwählt (%2)</source>
+        <translation>F[%1] was chosen as the pivot (%2)</translation>
+    </message>
+    <message>
+        <source>Es folgt der Aufruf Quicksort (%1,%2) für die linke Teilmenge</source>
+        <translation>Next comes the call Quicksort (%1,%2) for the left part</translation>
+    </message>
+    <message>
+        <source>Es folgt der Aufruf Quicksort (%1,%2) für die rechte Teilmenge</source>
+        <translation>Next comes the call Quicksort (%1,%2) for the right part</translation>
+    </message>
+    <message>
+        <source>Pivotelement = %1</source>
+        <translation>Pivot = %1</translation>
+    </message>
+</context>
+</TS>
