@@ -30,32 +30,6 @@ const WalkPause &ScanEnd(const QList<WalkPause> &pauses, qint32 from, StepKind e
     return pauses.at(from);
 }
 
-// The nested calls that the call of pause `from` makes: the calls that begin
-// one level below it before it returns, which it has once a call of its own
-// level or above begins, or the run ends.
-struct CallsMade
-{
-    bool left = false;
-    bool right = false;
-};
-CallsMade NestedCallsAfter(const QList<WalkPause> &pauses, qint32 from)
-{
-    const qint32 level = pauses.at(from).Call.Ebene;
-    CallsMade made;
-    for (qint32 index = from + 1; index < pauses.size(); ++index) {
-        const WalkPause &pause = pauses.at(index);
-        if (!pause.Step.BeginsCall())
-            continue;
-        if (pause.Call.Ebene <= level)
-            break;
-        if (pause.Call.Ebene == level + 1) {
-            made.left = made.left || pause.Step.Kind == StepKind::LeftCallFollows;
-            made.right = made.right || pause.Step.Kind == StepKind::RightCallFollows;
-        }
-    }
-    return made;
-}
-
 // One button per position of the call, named after the element there.
 PredictionQuestion PositionQuestion(const CallState &call, qint32 stop)
 {
@@ -106,12 +80,9 @@ PredictionQuestion Exchange(const CallState &call, const WalkPause &next)
 {
     const bool exchanged = next.Step.Kind == StepKind::Exchanged;
     PredictionQuestion question
-        = WordQuestion({Tr(QT_TRANSLATE_NOOP("PredictionQuestion", "Ja")),
-                        Tr(QT_TRANSLATE_NOOP("PredictionQuestion", "Nein"))},
-                       exchanged ? 0 : 1);
+        = WordQuestion(PredictionQuestion::ExchangeAnswers(), exchanged ? 0 : 1);
     question.Asks = PredictionQuestion::Kind::Exchange;
-    question.Text
-        = Tr(QT_TRANSLATE_NOOP("PredictionQuestion", "Werden jetzt zwei Elemente vertauscht?"));
+    question.Text = PredictionQuestion::ExchangeQuestion();
     question.Reason = PredictionQuestion::ExchangeReason(call, exchanged);
     return question;
 }
@@ -119,12 +90,10 @@ PredictionQuestion Exchange(const CallState &call, const WalkPause &next)
 // Asked where the loop has ended; the calls the walk makes next answer it.
 PredictionQuestion NestedCalls(const QList<WalkPause> &pauses, qint32 index)
 {
-    const CallsMade made = NestedCallsAfter(pauses, index);
-    PredictionQuestion question = WordQuestion(PredictionQuestion::CallAnswers(),
-                                               (made.left ? 1 : 0) + (made.right ? 2 : 0));
+    const PredictionQuestion::CallsMade made = PredictionQuestion::NestedCallsAfter(pauses, index);
+    PredictionQuestion question = WordQuestion(PredictionQuestion::CallAnswers(), made.Answer());
     question.Asks = PredictionQuestion::Kind::NestedCalls;
-    question.Text = Tr(
-        QT_TRANSLATE_NOOP("PredictionQuestion", "Für welche Teilmengen folgt ein neuer Aufruf?"));
+    question.Text = PredictionQuestion::CallsQuestion();
     question.Reason = PredictionQuestion::CallsReason(pauses.at(index).Call, made.left, made.right);
     return question;
 }
@@ -133,9 +102,30 @@ PredictionQuestion NestedCalls(const QList<WalkPause> &pauses, qint32 index)
 
 QString PredictionQuestion::Feedback(qint32 chosen) const
 {
-    return (chosen == RightAnswer ? Tr(QT_TRANSLATE_NOOP("PredictionQuestion", "Richtig! "))
-                                  : Tr(QT_TRANSLATE_NOOP("PredictionQuestion", "Leider nicht. ")))
-        + Reason;
+    return Verdict(chosen == RightAnswer) + Reason;
+}
+
+QString PredictionQuestion::Verdict(bool right)
+{
+    return right ? Tr(QT_TRANSLATE_NOOP("PredictionQuestion", "Richtig! "))
+                 : Tr(QT_TRANSLATE_NOOP("PredictionQuestion", "Leider nicht. "));
+}
+
+QString PredictionQuestion::ExchangeQuestion()
+{
+    return Tr(QT_TRANSLATE_NOOP("PredictionQuestion", "Werden jetzt zwei Elemente vertauscht?"));
+}
+
+QStringList PredictionQuestion::ExchangeAnswers()
+{
+    return {Tr(QT_TRANSLATE_NOOP("PredictionQuestion", "Ja")),
+            Tr(QT_TRANSLATE_NOOP("PredictionQuestion", "Nein"))};
+}
+
+QString PredictionQuestion::CallsQuestion()
+{
+    return Tr(
+        QT_TRANSLATE_NOOP("PredictionQuestion", "Für welche Teilmengen folgt ein neuer Aufruf?"));
 }
 
 QStringList PredictionQuestion::CallAnswers()
@@ -179,6 +169,27 @@ QString PredictionQuestion::CallsReason(const CallState &call, bool left, bool r
               .arg(i, b);
     return Tr(QT_TRANSLATE_NOOP("PredictionQuestion", "Links %1 Rechts %2"))
         .arg(leftReason, rightReason);
+}
+
+// The calls that begin one level below the call before it returns, which it
+// has once a call of its own level or above begins, or the run ends.
+PredictionQuestion::CallsMade PredictionQuestion::NestedCallsAfter(const QList<WalkPause> &pauses,
+                                                                   qint32 index)
+{
+    const qint32 level = pauses.at(index).Call.Ebene;
+    CallsMade made;
+    for (qint32 later = index + 1; later < pauses.size(); ++later) {
+        const WalkPause &pause = pauses.at(later);
+        if (!pause.Step.BeginsCall())
+            continue;
+        if (pause.Call.Ebene <= level)
+            break;
+        if (pause.Call.Ebene == level + 1) {
+            made.left = made.left || pause.Step.Kind == StepKind::LeftCallFollows;
+            made.right = made.right || pause.Step.Kind == StepKind::RightCallFollows;
+        }
+    }
+    return made;
 }
 
 std::optional<PredictionQuestion> PredictionQuestion::At(const QList<WalkPause> &pauses,

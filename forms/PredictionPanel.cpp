@@ -40,7 +40,20 @@ PredictionPanel::PredictionPanel(RunSession &session, const PredictionControls &
     }
     controls.picture->installEventFilter(this);
     controls.ask->installEventFilter(this);
+    controls.decide->installEventFilter(this);
     connect(controls.ask, &QCheckBox::toggled, &session, &RunSession::SetAsking);
+    connect(controls.decide, &QCheckBox::toggled, &session, &RunSession::SetDeciding);
+    // Ticking one box unticks the other.
+    QCheckBox *ask = controls.ask;
+    QCheckBox *decide = controls.decide;
+    connect(ask, &QCheckBox::toggled, decide, [decide](bool ticked) {
+        if (ticked)
+            decide->setChecked(false);
+    });
+    connect(decide, &QCheckBox::toggled, ask, [ask](bool ticked) {
+        if (ticked)
+            ask->setChecked(false);
+    });
     connect(&session, &RunSession::QuestionChanged, this, &PredictionPanel::ShowQuestion);
 }
 
@@ -53,10 +66,11 @@ void PredictionPanel::AnswerPosition(qint32 position)
 
 bool PredictionPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == controls.ask && event->type() == QEvent::KeyPress) {
+    if ((watched == controls.ask || watched == controls.decide)
+        && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            controls.ask->click();
+            static_cast<QCheckBox *>(watched)->click();
             return true;
         }
     }
@@ -71,49 +85,109 @@ bool PredictionPanel::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-// The question on view is the open one, or none; its buttons follow it. A
-// label tells a screen reader of its new name itself, and only when its
-// text changes.
+// The question on view is the open question or decision, or none; its
+// buttons follow it. A label tells a screen reader of its new name itself,
+// and only when its text changes. The focus moves to a new answer before the
+// old answers go, so that a screen reader hears one move, not two.
 void PredictionPanel::ShowQuestion()
 {
-    ClearAnswers();
     const auto &question = session.OpenQuestion();
-    controls.question->setText(question ? question->Text : QString());
+    const auto &decision = session.OpenDecision();
+    controls.question->setText(question ? question->Text : (decision ? decision->Text : QString()));
     controls.feedback->setText(session.Feedback());
     controls.score->setText(session.Score());
     for (QShortcut *key : std::as_const(digitKeys))
         key->setEnabled(question && question->AsksForPosition());
-    if (!question)
+    // After a wrong answer the decision stays, and so do its answers.
+    if (decision && decision->Pause == decisionOnView)
+        return;
+    const bool answerHadFocus = AnswerHasFocus();
+    // A right answer lets the walk go on: the answers hold the focus until it pauses.
+    if (answerHadFocus && !question && !decision
+        && session.CurrentPhase() == RunSession::Phase::Walking)
         return;
 
-    const int columns = question->AsksForPosition() ? kPositionColumns : kWordColumns;
-    QWidget *previous = controls.ask;
-    for (const PredictionQuestion::Answer &answer : question->Answers) {
-        auto *button = new QPushButton(answer.Caption, controls.answers);
-        button->setAccessibleName(answer.AccessibleName);
-        button->setAutoDefault(true);
+    const bool focusNearby = FocusNearby();
+    const QList<QPushButton *> previous = std::exchange(answerButtons, {});
+    decisionOnView.reset();
+    if (question)
+        ShowPredictionAnswers();
+    if (decision)
+        ShowDecisionAnswers();
+    if (decision && focusNearby)
+        answerButtons.first()->setFocus();
+    else if (answerHadFocus)
+        controls.stepButton->setFocus();
+    // A button may be the one that answered, inside its own signal: it goes later.
+    for (QPushButton *button : previous) {
+        button->hide();
+        button->deleteLater();
+    }
+}
+
+void PredictionPanel::ShowPredictionAnswers()
+{
+    const PredictionQuestion &question = *session.OpenQuestion();
+    for (const PredictionQuestion::Answer &answer : question.Answers) {
+        QPushButton *button = NewAnswer(answer.Caption, answer.AccessibleName);
         const auto index = static_cast<int>(answerButtons.size());
         connect(button, &QPushButton::clicked, this, [this, index] { session.Answer(index); });
+        answerButtons << button;
+    }
+    ShowAnswers(question.AsksForPosition() ? kPositionColumns : kWordColumns, controls.ask);
+}
+
+// Two answers to a row where each fits in half the column, else one.
+void PredictionPanel::ShowDecisionAnswers()
+{
+    const PartitionDecision &decision = *session.OpenDecision();
+    decisionOnView = decision.Pause;
+    int widest = 0;
+    for (const QString &caption : decision.Answers) {
+        QPushButton *button = NewAnswer(caption, caption);
+        button->setAccessibleDescription(decision.Text);
+        const auto index = static_cast<int>(answerButtons.size());
+        connect(button, &QPushButton::clicked, this, [this, index] { session.Decide(index); });
+        widest = std::max(widest, button->sizeHint().width());
+        answerButtons << button;
+    }
+    const int spacing = controls.answerLayout->horizontalSpacing();
+    const bool twoFit = kWordColumns * widest + spacing <= controls.answers->width();
+    ShowAnswers(twoFit ? kWordColumns : 1, controls.decide);
+}
+
+QPushButton *PredictionPanel::NewAnswer(const QString &caption, const QString &accessibleName)
+{
+    auto *button = new QPushButton(caption, controls.answers);
+    button->setAccessibleName(accessibleName);
+    button->setAutoDefault(true);
+    return button;
+}
+
+void PredictionPanel::ShowAnswers(int columns, QWidget *after)
+{
+    QWidget *previous = after;
+    for (int index = 0; index < answerButtons.size(); ++index) {
+        QPushButton *button = answerButtons.at(index);
         controls.answerLayout->addWidget(button, index / columns, index % columns);
         button->show();
         QWidget::setTabOrder(previous, button);
         previous = button;
-        answerButtons << button;
     }
 }
 
-// A button may be the one that answered, inside its own signal: it goes later.
-void PredictionPanel::ClearAnswers()
+// The window's focus widget, whether the window is active or not.
+bool PredictionPanel::FocusNearby() const
 {
-    bool hadFocus = false;
-    for (QPushButton *button : std::as_const(answerButtons)) {
-        hadFocus = hadFocus || button->hasFocus();
-        button->hide();
-        button->deleteLater();
-    }
-    answerButtons.clear();
-    if (hadFocus)
-        controls.stepButton->setFocus();
+    const QWidget *focus = controls.column->window()->focusWidget();
+    return focus && (focus == controls.stepButton || controls.column->isAncestorOf(focus));
+}
+
+bool PredictionPanel::AnswerHasFocus() const
+{
+    const QWidget *focus = controls.column->window()->focusWidget();
+    return std::any_of(answerButtons.cbegin(), answerButtons.cend(),
+                       [focus](const QPushButton *button) { return button == focus; });
 }
 
 // Only the cells of the current call's panel answer, in the rows of its own level.

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QObject>
 
+#include <optional>
+
 class QCheckBox;
 class QGridLayout;
 class QLabel;
@@ -11,10 +13,12 @@ class QShortcut;
 class QWidget;
 class RunSession;
 
-// The controls of the predictions, in the "Lernhilfen" column.
+// The controls of the predictions and the learner's own decisions, in the
+// "Lernhilfen" column.
 struct PredictionControls
 {
     QCheckBox *ask = nullptr; // "Vorhersagen abfragen"
+    QCheckBox *decide = nullptr; // "Selbst zerlegen"
     QLabel *question = nullptr;
     QWidget *answers = nullptr; // holds the answer buttons ...
     QGridLayout *answerLayout = nullptr; // ... laid out here
@@ -22,13 +26,21 @@ struct PredictionControls
     QLabel *score = nullptr;
     QWidget *picture = nullptr; // a click on a cell of the current call answers
     QWidget *stepButton = nullptr; // takes the focus when the answer that had it goes
+    QWidget *column = nullptr; // the "Lernhilfen" column
 };
 
-// Asking the learner to predict the walk: the check box, the question, its
-// answer buttons, the feedback and the score. An answer comes from a button,
-// a digit key (0 for 10), or a click on the value's cell in the current
-// call's panel. It shows the session's open question and hands the answers
-// to it; the session decides when a question opens and closes.
+// Asking the learner to predict the walk, or to make its decisions: the two
+// check boxes, of which at most one is ticked, and the question area they
+// share: the question, its answer buttons, the feedback and the score. A
+// prediction is answered with a button, a digit key (0 for 10), or a click
+// on the value's cell in the current call's panel; a decision with a button.
+// It shows the session's open question or decision and hands the answers to
+// it; the session decides when either opens and closes.
+//
+// Keyboard: a decision that opens while the focus is on the step button or
+// in the column takes the focus to its first answer. The answers of a
+// decision answered right keep the focus while the walk goes on; at the next
+// pause the next decision's first answer takes it, or the step button.
 //
 // UI thread only.
 class PredictionPanel : public QObject
@@ -39,17 +51,27 @@ public:
     // The digit keys work anywhere in `window`, while a position is asked for.
     PredictionPanel(RunSession &session, const PredictionControls &controls, QWidget &window);
 
-    // The buttons of the open question's answers, in its order.
+    // The buttons of the open question's or decision's answers, in its order
+    // (while the walk goes on after a right decision, that decision's).
     const QList<QPushButton *> &AnswerButtons() const { return answerButtons; }
 
 protected:
-    // A click on the picture answers with the cell it hits; Return ticks the
-    // check box, as it presses every aid.
+    // A click on the picture answers with the cell it hits; Return ticks
+    // either check box, as it presses every aid.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void ShowQuestion();
-    void ClearAnswers();
+    // The answer buttons, `columns` to a row, after the check box that asked
+    // for them in the tab order.
+    void ShowAnswers(int columns, QWidget *after);
+    QPushButton *NewAnswer(const QString &caption, const QString &accessibleName);
+    // The answers of a prediction, of a decision.
+    void ShowPredictionAnswers();
+    void ShowDecisionAnswers();
+    // The focus is on the step button or in the column.
+    bool FocusNearby() const;
+    bool AnswerHasFocus() const;
     // The open position question's answer at position `position`, if it has one.
     void AnswerPosition(qint32 position);
     qint32 PositionAt(QPoint point) const;
@@ -57,5 +79,7 @@ private:
     RunSession &session;
     const PredictionControls controls;
     QList<QPushButton *> answerButtons;
+    // The pause of the decision whose answers are on view.
+    std::optional<qint32> decisionOnView;
     QList<QShortcut *> digitKeys;
 };

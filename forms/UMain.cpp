@@ -66,8 +66,8 @@ TfrmMain::TfrmMain(QWidget *parent)
         *this);
     predictions = std::make_unique<PredictionPanel>(
         session,
-        PredictionControls{chkVorhersagen, lblFrage, PnlAntworten, LayAntworten, lblRueckmeldung,
-                           lblPunktestand, ImgDarstell, cmdNext},
+        PredictionControls{chkVorhersagen, chkSelbstZerlegen, lblFrage, PnlAntworten, LayAntworten,
+                           lblRueckmeldung, lblPunktestand, ImgDarstell, cmdNext, GbxLernhilfen},
         *this);
     overview = std::make_unique<OverviewBand>(
         session,

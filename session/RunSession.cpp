@@ -119,6 +119,7 @@ void RunSession::ShowEntry(qint32 index)
 void RunSession::SetAsking(bool ask)
 {
     asking = ask;
+    deciding = deciding && !ask;
 }
 
 void RunSession::Answer(qint32 chosen)
@@ -126,9 +127,31 @@ void RunSession::Answer(qint32 chosen)
     if (!round.Open() || chosen < 0 || chosen >= round.Open()->Answers.size())
         return;
     feedback = round.Answer(chosen);
+    score = round.ScoreText();
     emit QuestionChanged();
     // The walk waits at its pause; in automatic mode its timer runs again.
     ArmTimer();
+}
+
+void RunSession::SetDeciding(bool decide)
+{
+    deciding = decide;
+    asking = asking && !decide;
+}
+
+// A decision is open only while the newest pause is on view, so the walk
+// waits there for its go-on.
+void RunSession::Decide(qint32 chosen)
+{
+    if (!decisions.Open() || chosen < 0 || chosen >= decisions.Open()->Answers.size())
+        return;
+    feedback = decisions.Answer(chosen);
+    score = decisions.ScoreText();
+    if (!decisions.Open()) {
+        SetPhase(Phase::Walking);
+        Sorter->ResumeStep();
+    }
+    emit QuestionChanged();
 }
 
 void RunSession::Close()
@@ -159,7 +182,9 @@ void RunSession::StartRun()
     history.Start(run, static_cast<qint32>(pauses.size()));
     overview.Start(pauses);
     round.Start(pauses);
+    decisions.Start(pauses);
     feedback.clear();
+    score.clear();
     emit QuestionChanged();
     SetPhase(Phase::Walking);
     Sorter->StartRun(run);
@@ -177,16 +202,18 @@ void RunSession::PauseOnView(const CallState &call)
     SetPhase(Phase::Paused);
     emit EntryShown(true);
     round.PauseOnView(asking);
+    decisions.PauseOnView(deciding);
     if (round.Open())
         feedback.clear();
     emit QuestionChanged();
 }
 
 // QTimer::start would restart a running period; the rhythm of a running
-// timer is left alone. An open question holds the timer until it is answered.
+// timer is left alone. An open question or decision holds the timer until
+// it is answered.
 void RunSession::ArmTimer()
 {
-    if (!AutoStep || round.Open())
+    if (!AutoStep || round.Open() || decisions.Open())
         TmrGo->stop();
     else if (!TmrGo->isActive())
         TmrGo->start();
@@ -211,6 +238,8 @@ void RunSession::ShowRunFinished()
     history.Add(WalkPause{announced, CallState{}});
     SetPhase(Phase::Finished);
     emit EntryShown(true);
+    // The answers of the decision that led here go with the walk.
+    emit QuestionChanged();
 }
 
 void RunSession::SetPhase(Phase next)
@@ -223,9 +252,10 @@ void RunSession::SetPhase(Phase next)
 
 void RunSession::CloseQuestion()
 {
-    if (!round.Open())
+    if (!round.Open() && !decisions.Open())
         return;
     round.Close();
+    decisions.Close();
     emit QuestionChanged();
 }
 

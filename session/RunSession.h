@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DecisionRound.h"
 #include "IWalkWindow.h"
 #include "PredictionRound.h"
 #include "RunHistory.h"
@@ -18,10 +19,11 @@ class TQuicksort;
 
 // The owner of a run: the worker (Sorter) and its step timer (TmrGo), the
 // automatic mode (AutoStep), the values of the next run, the run's history
-// with its look-ahead, and the predictions asked at its pauses. It has no
-// window. The windows observe it through its signals and change it only
-// through its verbs, so every rule of a run, such as which entry is on view,
-// whether the timer runs or whether a run can start, is decided here once.
+// with its look-ahead, the predictions asked at its pauses and the decisions
+// the learner makes in the walk's place. It has no window. The windows
+// observe it through its signals and change it only through its verbs, so
+// every rule of a run, such as which entry is on view, whether the timer
+// runs or whether a run can start, is decided here once.
 //
 // It is the worker's window: the worker's hand-overs come here, on the UI
 // thread, while the worker waits.
@@ -66,8 +68,8 @@ public:
     ValueSet SettingsValues() const;
 
     // The step button: shows the next newer entry while looking back;
-    // otherwise closes an open question and starts a run or lets the paused
-    // walk go on. A press while a step is worked out changes nothing.
+    // otherwise closes an open question or decision and starts a run or lets
+    // the paused walk go on. A press while a step is worked out changes nothing.
     void GoOn();
     // The step timer's tick: switches the timer off and lets a paused walk go on.
     void TmrGoTimer();
@@ -78,9 +80,17 @@ public:
     // Shows entry `index` (from 0) of the run while the walk stands still.
     void ShowEntry(qint32 index);
     // Whether the pauses from the next one on ask their prediction question.
+    // Asking stops the decisions.
     void SetAsking(bool asking);
     // Answers the open question with answer `chosen` (from 0).
     void Answer(qint32 chosen);
+    // Whether the learner makes the decisions that follow the pauses from
+    // the next one on. Deciding stops the predictions.
+    void SetDeciding(bool deciding);
+    // Answers the open decision with answer `chosen` (from 0). A right answer
+    // lets the walk go on by one step; after a wrong one the decision stays
+    // open.
+    void Decide(qint32 chosen);
     // Ends the worker, joined; nothing of the run moves any more.
     void Close();
 
@@ -106,10 +116,13 @@ public:
     const RunOverview &Overview() const { return overview; }
 
     const std::optional<PredictionQuestion> &OpenQuestion() const { return round.Open(); }
-    // The feedback to the latest answer of this run, and the score; empty
-    // before the first answer.
+    // Open only at the newest pause, and never together with a question.
+    const std::optional<PartitionDecision> &OpenDecision() const { return decisions.Open(); }
+    // The feedback to the latest answer of this run, and the score of the
+    // aid answered last; empty before the first answer. A prediction asked
+    // clears the feedback; a decision leaves it for the learner to finish.
     const QString &Feedback() const { return feedback; }
-    QString Score() const { return round.ScoreText(); }
+    const QString &Score() const { return score; }
 
     const TQuicksort *Worker() const { return Sorter; }
     // For a probe that watches the handshake; set before the first run.
@@ -126,7 +139,8 @@ signals:
     // An entry has come on view: `live` when the walk has just put it there
     // itself, with its line, explanation and picture already on view.
     void EntryShown(bool live);
-    // A question opened or closed, or an answer was given.
+    // A question or decision opened or closed, an answer was given, or the
+    // run ended.
     void QuestionChanged();
     // Ready values were chosen for the next run; the settings hold them from now on.
     void ValuesChosen(const ValueSet &run);
@@ -142,6 +156,7 @@ private:
 
     void StartRun();
     void SetPhase(Phase next);
+    // Closes the open question or decision unanswered.
     void CloseQuestion();
     void PutOnView(qint32 index);
 
@@ -161,7 +176,10 @@ private:
     RunOverview overview;
     PredictionRound round;
     bool asking = false;
+    DecisionRound decisions;
+    bool deciding = false;
     QString feedback;
+    QString score;
     // The step the worker announced last: the one on view at its next pause.
     WalkStep announced;
 };

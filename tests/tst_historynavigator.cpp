@@ -149,8 +149,8 @@ void tst_HistoryNavigator::columnRightOfTheWindowsControls()
     const QList<QWidget *> expected{
         main.lbxQuickSource,  main.cmdClose,       main.edtExplain,        main.cmdNext,
         main.cmdEinstell,     main.cmdInfo,        main.cmdSchrittZurueck, main.cmdSchrittVor,
-        main.cmdBildKopieren, main.chkVorhersagen, main.sldSchritt,        main.cboBeispielwerte,
-        main.tvwAufrufe};
+        main.cmdBildKopieren, main.chkVorhersagen, main.chkSelbstZerlegen, main.sldSchritt,
+        main.cboBeispielwerte, main.tvwAufrufe};
     QCOMPARE(order, expected);
 }
 

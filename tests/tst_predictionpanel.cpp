@@ -3,6 +3,7 @@
 #include "HistoryNavigator.h"
 #include "PredictionPanel.h"
 #include "ProgramRig.h"
+#include "RunLookAhead.h"
 #include "ServeUntil.h"
 #include "TQuicksort.h"
 #include "UMain.h"
@@ -11,9 +12,10 @@
 
 #include <QtTest>
 
-// The predictions in the main window: where they are, how a learner answers
-// them with the mouse or the keyboard alone, and how they leave the walk and
-// its pacing as they are.
+// The predictions and the learner's own decisions in the main window: where
+// they are, how a learner answers them with the mouse or the keyboard alone,
+// how the predictions leave the walk and its pacing as they are, and how the
+// decisions hold the walk until they are answered right.
 class tst_PredictionPanel : public QObject
 {
     Q_OBJECT
@@ -30,6 +32,11 @@ private slots:
     void goingOnClosesTheQuestionUnanswered();
     void tickingCountsFromTheNextPause();
     void screenReaderHearsEachChange();
+    void columnHoldsTheDecisions();
+    void boxesExcludeEachOther_data();
+    void boxesExcludeEachOther();
+    void keyboardAloneMakesEveryDecision_data();
+    void keyboardAloneMakesEveryDecision();
 };
 
 namespace {
@@ -78,6 +85,29 @@ QWidget *NextTabStop(QWidget *from)
     while (!(next->isEnabled() && next->isVisible() && (next->focusPolicy() & Qt::TabFocus)))
         next = next->nextInFocusChain();
     return next;
+}
+
+// Moves the focus with Tab (or Shift+Tab) until it reaches `target`.
+bool TabTo(QWidget *target, Qt::Key key)
+{
+    constexpr int kMoreTabStopsThanTheWindowHas = 40;
+    for (int press = 0; press < kMoreTabStopsThanTheWindowHas; ++press) {
+        if (QApplication::focusWidget() == target)
+            return true;
+        QTest::keyClick(QApplication::focusWidget(), key);
+    }
+    return QApplication::focusWidget() == target;
+}
+
+// Moves the focus from one answer of the open decision to answer `index`
+// with Tab or Shift+Tab.
+bool FocusAnswer(TfrmMain &main, qint32 index)
+{
+    const QList<QPushButton *> answers = main.Predictions().AnswerButtons();
+    const auto focused = answers.indexOf(QApplication::focusWidget());
+    if (focused < 0)
+        return false;
+    return TabTo(answers.at(index), focused < index ? Qt::Key_Tab : Qt::Key_Backtab);
 }
 
 void Give(TfrmMain &main, qint32 answer, Means means)
@@ -344,6 +374,188 @@ void tst_PredictionPanel::screenReaderHearsEachChange()
     QCOMPARE(spy.Count(main.lblFrage), 1);
     QCOMPARE(spy.Count(main.lblRueckmeldung), 1);
     QCOMPARE(spy.Count(main.lblPunktestand), 0);
+}
+
+// The box below the predictions' box, and the answers of every kind of
+// decision in the column, after the box in the tab order, each named by its
+// caption and described by the question.
+void tst_PredictionPanel::columnHoldsTheDecisions()
+{
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    QCheckBox *box = main.chkSelbstZerlegen;
+    QCOMPARE(box->text(), QStringLiteral("Selbst zerlegen"));
+    QVERIFY(!box->isChecked());
+    QCOMPARE(box->parentWidget(), main.PnlVorhersagen);
+    QVERIFY(box->y() > main.chkVorhersagen->geometry().bottom());
+    QVERIFY(main.lblFrage->y() > box->geometry().bottom());
+    QCOMPARE(box->font(), main.cmdNext->font());
+    QCOMPARE(NextTabStop(main.chkVorhersagen), box);
+
+    // 5 1 3 2 4 asks every kind of decision; going on leaves each unanswered.
+    box->setChecked(true);
+    rig.Confirm(MakeValues({5, 1, 3, 2, 4}), 5, false);
+    const QRect column = main.GbxLernhilfen->rect();
+    QSet<QString> asked;
+    while (rig.ClickNextAndWait() && !rig.RunFinished()) {
+        const auto &decision = main.Session().OpenDecision();
+        if (!decision)
+            continue;
+        asked << decision->Text;
+        QCOMPARE(main.lblFrage->text(), decision->Text);
+        main.LayVorhersagen->activate();
+        main.LayAntworten->activate();
+        QWidget *tabStop = box;
+        const QList<QPushButton *> answers = main.Predictions().AnswerButtons();
+        QCOMPARE(answers.size(), decision->Answers.size());
+        for (qint32 index = 0; index < answers.size(); ++index) {
+            QPushButton *button = answers.at(index);
+            QCOMPARE(button->text(), decision->Answers.at(index));
+            QAccessibleInterface *answer = QAccessible::queryAccessibleInterface(button);
+            QCOMPARE(answer->text(QAccessible::Name), button->text());
+            QCOMPARE(answer->text(QAccessible::Description), decision->Text);
+            const QRect inColumn(button->mapTo(main.GbxLernhilfen, QPoint(0, 0)), button->size());
+            QVERIFY2(column.contains(inColumn), qPrintable(button->text()));
+            QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+            tabStop = NextTabStop(tabStop);
+            QCOMPARE(tabStop, button);
+        }
+    }
+    QVERIFY(rig.RunFinished());
+    QCOMPARE(asked.size(), 5);
+}
+
+void tst_PredictionPanel::boxesExcludeEachOther_data()
+{
+    QTest::addColumn<bool>("decide"); // the key goes to "Selbst zerlegen", else to the other
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space on Selbst zerlegen unticks Vorhersagen abfragen")
+        << true << int(Qt::Key_Space);
+    QTest::newRow("Return ticks Selbst zerlegen, as it presses every aid")
+        << true << int(Qt::Key_Return);
+    QTest::newRow("Return on Vorhersagen abfragen unticks Selbst zerlegen")
+        << false << int(Qt::Key_Return);
+}
+
+// The box ticked last is the aid that asks at the first pause that can ask.
+void tst_PredictionPanel::boxesExcludeEachOther()
+{
+    QFETCH(bool, decide);
+    QFETCH(int, key);
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    QCheckBox *ticked = decide ? main.chkSelbstZerlegen : main.chkVorhersagen;
+    QCheckBox *other = decide ? main.chkVorhersagen : main.chkSelbstZerlegen;
+    other->setChecked(true);
+    QTest::keyClick(ticked, static_cast<Qt::Key>(key));
+    QVERIFY(ticked->isChecked());
+    QVERIFY(!other->isChecked());
+
+    rig.Confirm(kWorkedExample, 3, false);
+    do
+        QVERIFY(rig.ClickNextAndWait());
+    while (main.Session().EntryOnView().Step.Kind != StepKind::LeftScanBegins);
+    QCOMPARE(main.Session().OpenDecision().has_value(), decide);
+    QCOMPARE(main.Session().OpenQuestion().has_value(), !decide);
+}
+
+void tst_PredictionPanel::keyboardAloneMakesEveryDecision_data()
+{
+    QTest::addColumn<TFeld>("values");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<int>("decisions");
+    QTest::newRow("3 1 2 by hand") << kWorkedExample << 3 << false << 11;
+    QTest::newRow("5 1 3 2 4, the timer waiting at each decision")
+        << MakeValues({5, 1, 3, 2, 4}) << 5 << true << 21;
+}
+
+// Tab, Space and Return alone: the box, the step button, and at each
+// decision its first answer with the focus, Tab to the right one (every
+// third decision first to a wrong one, which leaves the walk and the focus
+// where they are). Where no decision follows a pause the focus is back on
+// the step button, which tells the step. A decision that follows a right
+// answer at once takes the focus straight from it.
+void tst_PredictionPanel::keyboardAloneMakesEveryDecision()
+{
+    QFETCH(TFeld, values);
+    QFETCH(int, count);
+    QFETCH(bool, automatic);
+    QFETCH(int, decisions);
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    RunSession &session = main.Session();
+    rig.Confirm(values, count, automatic);
+    SetInterval(main, automatic ? 1 : 60000);
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    // Where the focus went, as a screen reader that follows it hears it.
+    QList<QWidget *> focusMoves;
+    const QObject watchUntilTheEnd;
+    connect(qApp, &QApplication::focusChanged, &watchUntilTheEnd,
+            [&](QWidget *, QWidget *now) { focusMoves << now; });
+
+    main.cmdNext->setFocus();
+    QVERIFY(TabTo(main.chkSelbstZerlegen, Qt::Key_Tab));
+    QTest::keyClick(main.chkSelbstZerlegen, Qt::Key_Space);
+    QVERIFY(main.chkSelbstZerlegen->isChecked());
+    QVERIFY(TabTo(main.cmdNext, Qt::Key_Backtab));
+    const auto settle = [&] {
+        if (!automatic)
+            return rig.WaitForPauseOrEnd();
+        return ServeUntil([&] { return session.OpenDecision().has_value() || rig.RunFinished(); });
+    };
+    QTest::keyClick(main.cmdNext, Qt::Key_Return);
+    QVERIFY(settle());
+
+    int decided = 0;
+    int wrongFirst = 0;
+    // The entry after which a decision was answered right last.
+    qint32 answeredAt = -1;
+    while (!rig.RunFinished()) {
+        if (!session.OpenDecision()) {
+            QCOMPARE(QApplication::focusWidget(), main.cmdNext);
+            QVERIFY(main.cmdNext->accessibleDescription().startsWith(main.edtExplain->text()));
+            QTest::keyClick(main.cmdNext, Qt::Key_Return);
+            QVERIFY(settle());
+            continue;
+        }
+        const QList<QPushButton *> answers = main.Predictions().AnswerButtons();
+        QCOMPARE(QApplication::focusWidget(), answers.first());
+        if (session.History().OnView() == answeredAt + 1)
+            QCOMPARE(focusMoves, QList<QWidget *>{answers.first()});
+        QVERIFY(!session.StepTimer().isActive());
+        const qint32 right = session.OpenDecision()->RightAnswer;
+        const qint32 waitingAt = session.History().OnView();
+        if (decided % 3 == 0) {
+            const qint32 wrong = (right + 1) % answers.size();
+            QVERIFY(FocusAnswer(main, wrong));
+            QTest::keyClick(answers.at(wrong), Qt::Key_Return);
+            QVERIFY(main.lblRueckmeldung->text().startsWith(QStringLiteral("Leider nicht. ")));
+            QVERIFY(session.OpenDecision().has_value());
+            QCOMPARE(QApplication::focusWidget(), answers.at(wrong));
+            QCOMPARE(session.History().OnView(), waitingAt);
+            QVERIFY(!session.StepTimer().isActive());
+            ++wrongFirst;
+        }
+        QVERIFY(FocusAnswer(main, right));
+        focusMoves.clear();
+        QTest::keyClick(answers.at(right), Qt::Key_Return);
+        QVERIFY(main.lblRueckmeldung->text().startsWith(QStringLiteral("Richtig! ")));
+        ++decided;
+        answeredAt = waitingAt;
+        QVERIFY(settle());
+    }
+    QCOMPARE(decided, decisions);
+    QCOMPARE(main.lblPunktestand->text(),
+             QStringLiteral("Selbst zerlegt: %1 von %2 auf Anhieb richtig")
+                 .arg(decided - wrongFirst)
+                 .arg(decided));
+    QCOMPARE(QApplication::focusWidget(), main.cmdNext);
+    const QList<WalkPause> pauses = RunLookAhead::Of({values, count});
+    QCOMPARE(session.History().Size(), pauses.size() + 1);
+    for (qint32 index = 0; index < pauses.size(); ++index)
+        QVERIFY(session.History().Entry(index) == pauses.at(index));
 }
 
 QTEST_MAIN(tst_PredictionPanel)

@@ -1,5 +1,6 @@
 #include "PredictionRound.h"
 #include "RunLookAhead.h"
+#include "ValueSets.h"
 
 #include <QtTest>
 
@@ -19,15 +20,6 @@ private slots:
 };
 
 namespace {
-
-ValueSet Run(const QList<qint32> &values)
-{
-    ValueSet run;
-    for (qint32 pos = 1; pos <= values.size(); ++pos)
-        run.Werte[pos] = values.at(pos - 1);
-    run.AnzWerte = static_cast<qint32>(values.size());
-    return run;
-}
 
 // The question each kind of pause asks, as the learner reads it.
 QString QuestionOfPause(const WalkPause &pause)
@@ -80,7 +72,7 @@ void tst_PredictionRound::eachQuestionAtItsPause()
 {
     QFETCH(QList<qint32>, values);
     QFETCH(QStringList, rightAnswers);
-    const ValueSet run = Run(values);
+    const ValueSet run = RunOf(values);
     const QList<WalkPause> pauses = RunLookAhead::Of(run);
 
     PredictionRound round;
@@ -171,7 +163,7 @@ void tst_PredictionRound::feedbackGivesTheReason()
     QFETCH(QString, feedback);
 
     PredictionRound round;
-    round.Start(RunLookAhead::Of(Run(values)));
+    round.Start(RunLookAhead::Of(RunOf(values)));
     int asked = 0;
     while (asked < question) {
         round.PauseOnView(true);
@@ -193,7 +185,7 @@ void tst_PredictionRound::feedbackGivesTheReason()
 void tst_PredictionRound::answersNameWhatTheyStandFor()
 {
     PredictionRound round;
-    round.Start(RunLookAhead::Of(Run({3, 1, 2})));
+    round.Start(RunLookAhead::Of(RunOf({3, 1, 2})));
     QStringList named;
     while (named.size() < 5) {
         round.PauseOnView(true);
@@ -219,7 +211,7 @@ void tst_PredictionRound::answersNameWhatTheyStandFor()
 // closed, counts nowhere; the score stays empty until an answer.
 void tst_PredictionRound::onlyAnsweredQuestionsCount()
 {
-    const ValueSet run = Run({3, 1, 2});
+    const ValueSet run = RunOf({3, 1, 2});
     const auto pauseCount = RunLookAhead::Of(run).size();
     PredictionRound round;
     round.Start(RunLookAhead::Of(run));

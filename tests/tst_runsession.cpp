@@ -22,8 +22,9 @@ constexpr qint32 kFirstQuestion = 4;
 // and the next pause; "fwd": "Schritt vor" (and the next pause, if the walk
 // goes on); "back": "Schritt zurück"; "show:k": entry k; "tick": the step
 // timer's tick, as it comes only while the timer runs; "end": the step
-// button until the run has ended; "ask": predictions on; "right", "wrong":
-// an answer to the open question.
+// button until the run has ended; "ask": predictions on; "decide": the
+// learner's own decisions on; "right", "wrong": an answer to the open
+// question or decision (and the next pause, if the walk goes on).
 bool Act(SessionRig &rig, const QString &action)
 {
     RunSession &session = rig.session;
@@ -53,7 +54,17 @@ bool Act(SessionRig &rig, const QString &action)
         session.SetAsking(true);
         return true;
     }
+    if (action == QLatin1String("decide")) {
+        session.SetDeciding(true);
+        return true;
+    }
     if (action == QLatin1String("right") || action == QLatin1String("wrong")) {
+        if (const auto &decision = session.OpenDecision()) {
+            const qint32 right = decision->RightAnswer;
+            session.Decide(
+                action == QLatin1String("right") ? right : (right + 1) % decision->Answers.size());
+            return ServeUntil([&] { return session.CurrentPhase() != Phase::Walking; });
+        }
         const auto &question = session.OpenQuestion();
         if (!question)
             return false;
@@ -79,6 +90,10 @@ private slots:
     void entryOnViewIsWhatTheRunShowedThere_data();
     void entryOnViewIsWhatTheRunShowedThere();
     void endOfRunReloadsTheSettings();
+    void decisionsHoldTheWalk_data();
+    void decisionsHoldTheWalk();
+    void rightDecisionsAloneSortTheRun_data();
+    void rightDecisionsAloneSortTheRun();
 };
 
 void tst_RunSession::actionsLeadToTheirPhase_data()
@@ -241,6 +256,135 @@ void tst_RunSession::endOfRunReloadsTheSettings()
 
     QVERIFY(rig.RunToEnd());
     QCOMPARE(rig.session.History().PauseCount(), RunLookAhead::Of({MakeValues({9, 8}), 2}).size());
+}
+
+void tst_RunSession::decisionsHoldTheWalk_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<Phase>("phase");
+    QTest::addColumn<int>("onView");
+    QTest::addColumn<bool>("timer");
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<bool>("decision");
+    QTest::addColumn<QString>("feedback");
+    QTest::addColumn<QString>("score");
+
+    // 3 1 2 in automatic mode. After entry 4 the learner decides that PosL
+    // stays at F[1] = 3; entry 5 asks nothing; after entry 6 PosR moves on.
+    const QString toFirst = QStringLiteral("decide go go go go go");
+    const QString stays = QStringLiteral(
+        "F[1] = 3 ist nicht kleiner als das Pivotelement 1, also bleibt PosL stehen.");
+    const QString wrong = QStringLiteral("Leider nicht. ") + stays;
+    const QString right = QStringLiteral("Richtig! ") + stays;
+    const QString once = QStringLiteral("Selbst zerlegt: 1 von 1 auf Anhieb richtig");
+    const QString notAtOnce = QStringLiteral("Selbst zerlegt: 0 von 1 auf Anhieb richtig");
+    QTest::newRow("an open decision holds the walk and the timer")
+        << toFirst << Phase::Paused << 4 << false << false << true << ""
+        << "";
+    QTest::newRow("a wrong answer: the walk stays, the decision stays open")
+        << toFirst + " wrong" << Phase::Paused << 4 << false << false << true << wrong << notAtOnce;
+    QTest::newRow("then the right one: on by one step, the first answer counted")
+        << toFirst + " wrong right" << Phase::Paused << 5 << true << false << false << right
+        << notAtOnce;
+    QTest::newRow("right at once: on by one step")
+        << toFirst + " right" << Phase::Paused << 5 << true << false << false << right << once;
+    QTest::newRow("the feedback stays while the next decision opens")
+        << toFirst + " right go" << Phase::Paused << 6 << false << false << true << right << once;
+    QTest::newRow("the step button goes on and closes it unanswered")
+        << toFirst + " go" << Phase::Paused << 5 << true << false << false << ""
+        << "";
+    QTest::newRow("looking back closes it unanswered")
+        << toFirst + " back" << Phase::LookingBack << 3 << false << false << false << ""
+        << "";
+    QTest::newRow("it does not open again on the newest")
+        << toFirst + " back fwd" << Phase::Paused << 4 << true << false << false << ""
+        << "";
+    QTest::newRow("decisions are made only at live pauses, never by looking")
+        << toFirst + " back show:4" << Phase::Paused << 4 << true << false << false << ""
+        << "";
+    QTest::newRow("ticked at a pause that decides, from the next pause on")
+        << "go go go go go decide" << Phase::Paused << 4 << true << false << false << ""
+        << "";
+    QTest::newRow("deciding stops the predictions")
+        << "ask " + toFirst << Phase::Paused << 4 << false << false << true << ""
+        << "";
+    QTest::newRow("asking stops the decisions")
+        << "decide ask go go go go go" << Phase::Paused << 4 << false << true << false << ""
+        << "";
+    QTest::newRow("a new run clears the feedback and the score")
+        << toFirst + " right end go" << Phase::Paused << 0 << true << false << false << ""
+        << "";
+}
+
+void tst_RunSession::decisionsHoldTheWalk()
+{
+    QFETCH(QString, script);
+    QFETCH(Phase, phase);
+    QFETCH(int, onView);
+    QFETCH(bool, timer);
+    QFETCH(bool, question);
+    QFETCH(bool, decision);
+    QFETCH(QString, feedback);
+    QFETCH(QString, score);
+
+    SessionRig rig;
+    rig.Confirm({kWorkedExample, 3}, true);
+    const QStringList actions = script.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &action : actions)
+        QVERIFY2(Act(rig, action), qPrintable(action));
+
+    RunSession &session = rig.session;
+    QCOMPARE(session.CurrentPhase(), phase);
+    QCOMPARE(session.History().OnView(), onView);
+    QCOMPARE(session.StepTimer().isActive(), timer);
+    QCOMPARE(session.OpenQuestion().has_value(), question);
+    QCOMPARE(session.OpenDecision().has_value(), decision);
+    QCOMPARE(session.Feedback(), feedback);
+    QCOMPARE(session.Score(), score);
+}
+
+void tst_RunSession::rightDecisionsAloneSortTheRun_data()
+{
+    QTest::addColumn<TFeld>("values");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("decisions");
+
+    QTest::newRow("worked example 3 1 2") << kWorkedExample << 3 << 11;
+    QTest::newRow("one value") << MakeValues({-4}) << 1 << 5;
+}
+
+// In automatic mode, with the timer's period long past at each decision:
+// every right answer, and nothing else, takes the walk through the whole
+// run, which is the run the walk shows without any decision.
+void tst_RunSession::rightDecisionsAloneSortTheRun()
+{
+    QFETCH(TFeld, values);
+    QFETCH(int, count);
+    QFETCH(int, decisions);
+
+    SessionRig rig;
+    rig.Confirm({values, count}, true, 1);
+    RunSession &session = rig.session;
+    session.SetDeciding(true);
+    qint32 decided = 0;
+    QVERIFY(rig.GoOnAndWait());
+    while (session.CurrentPhase() != Phase::Finished) {
+        if (session.OpenDecision()) {
+            QVERIFY(!session.StepTimer().isActive());
+            session.Decide(session.OpenDecision()->RightAnswer);
+            ++decided;
+        }
+        QVERIFY(ServeUntil([&] {
+            return session.OpenDecision().has_value() || session.CurrentPhase() == Phase::Finished;
+        }));
+    }
+    QCOMPARE(decided, decisions);
+    QCOMPARE(session.Score(),
+             QStringLiteral("Selbst zerlegt: %1 von %1 auf Anhieb richtig").arg(decisions));
+    const QList<WalkPause> pauses = RunLookAhead::Of({values, count});
+    QCOMPARE(session.History().Size(), pauses.size() + 1);
+    for (qint32 index = 0; index < pauses.size(); ++index)
+        QVERIFY(session.History().Entry(index) == pauses.at(index));
 }
 
 QTEST_MAIN(tst_RunSession)

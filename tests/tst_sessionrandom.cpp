@@ -72,8 +72,8 @@ ValueSet RandomValues(QRandomGenerator &random)
 
 // Thousands of random actions on the program, each followed by the checks
 // that must hold whatever came before: what is on view is an entry of the
-// run, the buttons follow the phase, no question is open over an older
-// entry, the timer runs exactly when it should, and a run ends sorted.
+// run, the buttons follow the phase, no question or decision is open over an
+// older entry, the timer runs exactly when it should, and a run ends sorted.
 class tst_SessionRandom : public QObject
 {
     Q_OBJECT
@@ -90,6 +90,7 @@ private:
         int runsEnded = 0;
         int lookingBack = 0;
         int answered = 0;
+        int decided = 0;
         int closed = 0;
     } reached;
 
@@ -125,9 +126,12 @@ void tst_SessionRandom::randomActionsKeepTheRules()
             Confirm(*program, random);
         }
     }
-    qInfo("%d actions: %d runs ended, %d ending while looking back, %d answers, %d closes",
-          kActions, reached.runsEnded, reached.lookingBack, reached.answered, reached.closed);
-    QVERIFY(reached.runsEnded > 0 && reached.lookingBack > 0 && reached.answered > 0);
+    qInfo("%d actions: %d runs ended, %d ending while looking back, %d answers, %d decisions, "
+          "%d closes",
+          kActions, reached.runsEnded, reached.lookingBack, reached.answered, reached.decided,
+          reached.closed);
+    QVERIFY(reached.runsEnded > 0 && reached.lookingBack > 0 && reached.answered > 0
+            && reached.decided > 0);
 }
 
 void tst_SessionRandom::Confirm(Program &program, QRandomGenerator &random)
@@ -160,8 +164,10 @@ void tst_SessionRandom::Act(Program &program, QRandomGenerator &random)
     } else if (roll < 82) {
         if (session.StepTimer().isActive())
             session.TmrGoTimer();
-    } else if (roll < 85) {
+    } else if (roll < 84) {
         main.chkVorhersagen->click();
+    } else if (roll < 86) {
+        main.chkSelbstZerlegen->click();
     } else if (roll < 95) {
         if (const auto &question = session.OpenQuestion()) {
             const bool right = random.bounded(2) == 1;
@@ -169,6 +175,12 @@ void tst_SessionRandom::Act(Program &program, QRandomGenerator &random)
                                         : (question->RightAnswer + 1) % question->Answers.size();
             main.Predictions().AnswerButtons().at(chosen)->click();
             ++reached.answered;
+        } else if (const auto &decision = session.OpenDecision()) {
+            const bool right = random.bounded(2) == 1;
+            const qint32 chosen = right ? decision->RightAnswer
+                                        : (decision->RightAnswer + 1) % decision->Answers.size();
+            main.Predictions().AnswerButtons().at(chosen)->click();
+            ++reached.decided;
         }
     } else if (roll < 99) {
         if (main.cmdEinstell->isEnabled())
@@ -217,17 +229,23 @@ void tst_SessionRandom::Check(Program &program, const QByteArray &at)
         QCOMPARE(phase == Phase::LookingBack, index + 1 < session.History().Size());
     }
 
-    // No question over an older entry, and its buttons are on view.
+    // No question over an older entry, a decision only at the newest pause,
+    // never both, and the buttons of the open one are on view.
     if (phase == Phase::LookingBack)
         ++reached.lookingBack;
     const auto &question = session.OpenQuestion();
+    const auto &decision = session.OpenDecision();
     QVERIFY2(!(question && phase == Phase::LookingBack), at);
-    QCOMPARE(main.Predictions().AnswerButtons().size(), question ? question->Answers.size() : 0);
+    QVERIFY2(!(decision && phase != Phase::Paused), at);
+    QVERIFY2(!(question && decision), at);
+    QVERIFY2(!(main.chkVorhersagen->isChecked() && main.chkSelbstZerlegen->isChecked()), at);
+    QCOMPARE(main.Predictions().AnswerButtons().size(),
+             question ? question->Answers.size() : (decision ? decision->Answers.size() : 0));
 
     // The timer runs exactly at a paused newest entry in automatic mode
-    // without an open question.
+    // without an open question or decision.
     QCOMPARE(session.StepTimer().isActive(),
-             session.Automatic() && phase == Phase::Paused && !question);
+             session.Automatic() && phase == Phase::Paused && !question && !decision);
 
     // A run ends sorted, every call its own part.
     if (phase == Phase::Finished && !program.endChecked) {

@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>DecisionRound</name>
+    <message>
+        <source>Selbst zerlegt: %1 von %2 auf Anhieb richtig</source>
+        <translation>Partitioned yourself: %1 of %2 right at the first try</translation>
+    </message>
+</context>
+<context>
     <name>HistoryNavigator</name>
     <message>
         <source>Lauf beendet</source>
@@ -40,6 +47,69 @@
     <message>
         <source>Tiefe: %1</source>
         <translation>Depth: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PartitionDecision</name>
+    <message>
+        <source>Was macht PosL?</source>
+        <translation>What does PosL do?</translation>
+    </message>
+    <message>
+        <source>PosL rückt weiter</source>
+        <translation>PosL moves on</translation>
+    </message>
+    <message>
+        <source>PosL bleibt stehen</source>
+        <translation>PosL stays</translation>
+    </message>
+    <message>
+        <source>F[%1] = %2 ist kleiner als das Pivotelement %3, also rückt PosL weiter.</source>
+        <translation>F[%1] = %2 is smaller than the pivot %3, so PosL moves on.</translation>
+    </message>
+    <message>
+        <source>F[%1] = %2 ist nicht kleiner als das Pivotelement %3, also bleibt PosL stehen.</source>
+        <translation>F[%1] = %2 is not smaller than the pivot %3, so PosL stays.</translation>
+    </message>
+    <message>
+        <source>Was macht PosR?</source>
+        <translation>What does PosR do?</translation>
+    </message>
+    <message>
+        <source>PosR rückt weiter</source>
+        <translation>PosR moves on</translation>
+    </message>
+    <message>
+        <source>PosR bleibt stehen</source>
+        <translation>PosR stays</translation>
+    </message>
+    <message>
+        <source>F[%1] = %2 ist größer als das Pivotelement %3, also rückt PosR weiter.</source>
+        <translation>F[%1] = %2 is greater than the pivot %3, so PosR moves on.</translation>
+    </message>
+    <message>
+        <source>F[%1] = %2 ist nicht größer als das Pivotelement %3, also bleibt PosR stehen.</source>
+        <translation>F[%1] = %2 is not greater than the pivot %3, so PosR stays.</translation>
+    </message>
+    <message>
+        <source>PosL = %1 ist kleiner als PosR = %2, also beginnt die Schleife von vorn.</source>
+        <translation>PosL = %1 is smaller than PosR = %2, so the loop starts again.</translation>
+    </message>
+    <message>
+        <source>PosL = %1 ist nicht kleiner als PosR = %2, also endet die Schleife.</source>
+        <translation>PosL = %1 is not smaller than PosR = %2, so the loop ends.</translation>
+    </message>
+    <message>
+        <source>Wie geht es weiter?</source>
+        <translation>What happens next?</translation>
+    </message>
+    <message>
+        <source>Schleife von vorn</source>
+        <translation>Loop again</translation>
+    </message>
+    <message>
+        <source>Schleife endet</source>
+        <translation>Loop ends</translation>
     </message>
 </context>
 <context>
@@ -470,6 +540,10 @@
     <message>
         <source>Nächster Schritt</source>
         <translation>Next step</translation>
+    </message>
+    <message>
+        <source>Selbst zerlegen</source>
+        <translation>Partition it yourself</translation>
     </message>
 </context>
 <context>

@@ -8,3 +8,12 @@ TFeld MakeValues(std::initializer_list<qint32> values)
         feld[pos++] = value;
     return feld;
 }
+
+ValueSet RunOf(const QList<qint32> &values)
+{
+    ValueSet run;
+    for (qint32 pos = 1; pos <= values.size(); ++pos)
+        run.Werte[pos] = values.at(pos - 1);
+    run.AnzWerte = static_cast<qint32>(values.size());
+    return run;
+}

@@ -2,10 +2,15 @@
 
 #include "TFeld.h"
 
+#include <QList>
+
 #include <initializer_list>
 
 // Values 1..n from a list; the rest of the ten stay 0.
 TFeld MakeValues(std::initializer_list<qint32> values);
+// A run of the values in a list, as a table row holds them.
+/* 1 <= values.size() <= 10 */
+ValueSet RunOf(const QList<qint32> &values);
 
 // The value sets the tests share, each named for what its walk shows.
 
