@@ -56,30 +56,27 @@ double ThreadCpuMicroseconds()
     return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
 }
 
-// Every step back from the end to the first entry, about three times over;
-// the way forward again between the rounds is not measured.
-void StepBackToShown(benchmark::State &state)
+// Times `show` until what it put on view is shown, over the benchmark's
+// iterations, after `prepare` (not timed) each time; `show` runs on the
+// finished run's main window.
+template<typename Prepare, typename Show>
+void TimeShowing(benchmark::State &state, Prepare prepare, Show show)
 {
     FinishedRun run;
     if (!run.ended) {
         state.SkipWithError(kWalkStuck);
         return;
     }
-    TfrmMain &main = run.Main();
     ShowPending();
 
     std::vector<double> microseconds;
     std::vector<double> cpuMicroseconds;
     QElapsedTimer clock;
     for (auto _ : state) {
-        if (run.Entries().OnView() == 0) {
-            while (run.Entries().OnView() < run.Entries().Size() - 1)
-                main.cmdSchrittVor->click();
-            ShowPending();
-        }
+        prepare(run);
         const double cpuBefore = ThreadCpuMicroseconds();
         clock.start();
-        main.cmdSchrittZurueck->click();
+        show(run.Main());
         ShowPending();
         const double elapsed = double(clock.nsecsElapsed()) / 1000.0;
         cpuMicroseconds.push_back(ThreadCpuMicroseconds() - cpuBefore);
@@ -91,39 +88,32 @@ void StepBackToShown(benchmark::State &state)
     state.counters["p99_cpu_us"] = Percentile(cpuMicroseconds, 0.99);
 }
 
+// Every step back from the end to the first entry, about three times over;
+// the way forward again between the rounds is not measured.
+void StepBackToShown(benchmark::State &state)
+{
+    TimeShowing(
+        state,
+        [](FinishedRun &run) {
+            if (run.Entries().OnView() != 0)
+                return;
+            while (run.Entries().OnView() < run.Entries().Size() - 1)
+                run.Main().cmdSchrittVor->click();
+            ShowPending();
+        },
+        [](TfrmMain &main) { main.cmdSchrittZurueck->click(); });
+}
 BENCHMARK(StepBackToShown)->UseManualTime()->Iterations(660)->Unit(benchmark::kMicrosecond);
 
 // Jumps with the step slider between entries drawn at random, each shown
 // in the whole window: listing, picture, counters, tree and descriptions.
 void JumpToAnyEntry(benchmark::State &state)
 {
-    FinishedRun run;
-    if (!run.ended) {
-        state.SkipWithError(kWalkStuck);
-        return;
-    }
-    TfrmMain &main = run.Main();
-    ShowPending();
     QRandomGenerator random(7);
-
-    std::vector<double> microseconds;
-    std::vector<double> cpuMicroseconds;
-    QElapsedTimer clock;
-    for (auto _ : state) {
-        const int entry
-            = random.bounded(main.sldSchritt->minimum(), main.sldSchritt->maximum() + 1);
-        const double cpuBefore = ThreadCpuMicroseconds();
-        clock.start();
-        main.sldSchritt->setValue(entry);
-        ShowPending();
-        const double elapsed = double(clock.nsecsElapsed()) / 1000.0;
-        cpuMicroseconds.push_back(ThreadCpuMicroseconds() - cpuBefore);
-        state.SetIterationTime(elapsed / 1e6);
-        microseconds.push_back(elapsed);
-    }
-    state.counters["median_us"] = Percentile(microseconds, 0.5);
-    state.counters["p99_us"] = Percentile(microseconds, 0.99);
-    state.counters["p99_cpu_us"] = Percentile(cpuMicroseconds, 0.99);
+    int entry = 1;
+    TimeShowing(
+        state, [&](FinishedRun &run) { entry = random.bounded(1, run.Entries().Size() + 1); },
+        [&](TfrmMain &main) { main.sldSchritt->setValue(entry); });
 }
 BENCHMARK(JumpToAnyEntry)->UseManualTime()->Iterations(660)->Unit(benchmark::kMicrosecond);
 
