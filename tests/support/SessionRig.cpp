@@ -1,6 +1,7 @@
 #include "SessionRig.h"
 
 #include "CallGeometry.h"
+#include "EventQueueRoom.h"
 #include "ListingFont.h"
 #include "ServeUntil.h"
 
@@ -14,6 +15,7 @@ SessionRig::SessionRig()
     , painter(canvas)
     , session(canvas, painter)
 {
+    MakeEventQueueRoom();
     painter.ClearDrawing(ListingFont());
     session.SetSettingsSource([this] { return settings; });
     session.CreateWorker();
