@@ -111,7 +111,7 @@ void tst_DecisionRound::wholeRunWrittenOutByHand_data()
     QTest::addColumn<QList<qint32>>("values");
     QTest::addColumn<QStringList>("decisions");
 
-    // The steps as the specification's worked example numbers them.
+    // The steps numbered as the step counter shows them: Schritt k is the k-th pause.
     QTest::newRow("worked example 3 1 2: stops at once, PosR moves once, only right, none")
         << QList<qint32>{3, 1, 2}
         << QStringList{
