@@ -47,7 +47,7 @@ void CallPanelPainter::ClearDrawing(const QFont &listingFont)
     canvas.SetFontColor(Color(clWindowText));
     canvas.SetBrushColor(Color(clBtnFace));
     canvas.SetPenColor(Color(clBlack));
-    canvas.FillRect(canvas.Image().rect());
+    canvas.FillRect(canvas.Rect());
     canvas.NotifyChanged();
 }
 

@@ -9,10 +9,29 @@
 
 TCanvas::TCanvas(QSize size, QObject *parent)
     : QObject(parent)
-    , image(size, QImage::Format_RGB32)
+    , size(size)
 {
-    image.fill(Qt::white);
     SetFont(font);
+}
+
+QImage &TCanvas::Bitmap() const
+{
+    if (uniform) {
+        image = QImage(size, QImage::Format_RGB32);
+        image.fill(*uniform);
+        uniform.reset();
+    }
+    return image;
+}
+
+QImage &TCanvas::Image()
+{
+    return Bitmap();
+}
+
+const QImage &TCanvas::Image() const
+{
+    return Bitmap();
 }
 
 void TCanvas::SetFont(const QFont &newFont)
@@ -32,7 +51,7 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
     const int height = bottom - top;
     if (width <= 0 || height <= 0)
         return;
-    QPainter painter(&image);
+    QPainter painter(&Bitmap());
     painter.fillRect(QRect(left, top, width, 1), penColor);
     painter.fillRect(QRect(left, bottom - 1, width, 1), penColor);
     painter.fillRect(QRect(left, top, 1, height), penColor);
@@ -42,7 +61,11 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
 
 void TCanvas::FillRect(const QRect &rect)
 {
-    QPainter painter(&image);
+    if (uniform && rect.contains(Rect())) {
+        uniform = brushColor.rgb();
+        return;
+    }
+    QPainter painter(&Bitmap());
     painter.fillRect(rect, brushColor);
 }
 
@@ -60,11 +83,12 @@ void TCanvas::LineTo(int x, int y)
     const int stepX = penPos.x() < x ? 1 : -1;
     const int stepY = penPos.y() < y ? 1 : -1;
     const QRgb pen = penColor.rgb();
+    QImage &bitmap = Bitmap();
     int error = dx + dy;
     QPoint at = penPos;
     while (at != QPoint(x, y)) {
-        if (image.rect().contains(at))
-            image.setPixel(at, pen);
+        if (bitmap.rect().contains(at))
+            bitmap.setPixel(at, pen);
         const int doubled = 2 * error;
         if (doubled >= dy) {
             error += dy;
@@ -80,14 +104,14 @@ void TCanvas::LineTo(int x, int y)
 
 void TCanvas::FloodFill(int x, int y, const QColor &boundary)
 {
-    BorderFill(image, QPoint(x, y), boundary.rgb(), brushColor.rgb());
+    BorderFill(Bitmap(), QPoint(x, y), boundary.rgb(), brushColor.rgb());
 }
 
 QRect TCanvas::TextOut(int x, int y, const QString &text)
 {
     const QFontMetrics metrics(font);
     const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
-    QPainter painter(&image);
+    QPainter painter(&Bitmap());
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.fillRect(box, brushColor);
     painter.setFont(font);

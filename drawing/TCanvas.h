@@ -8,6 +8,7 @@
 #include <QRect>
 
 #include <mutex>
+#include <optional>
 
 // The drawing surface: a bitmap that the UI thread and the worker thread
 // both draw on, one at a time, guarded by a reentrant lock.
@@ -21,6 +22,11 @@
 //
 // The state and the operations follow the bitmap's rule: use them only while
 // holding the lock, or on the UI thread while the worker waits for a hand-over.
+//
+// Until something other than the whole surface is drawn, the surface is one
+// colour and holds no bitmap: the view fills with that colour, and the
+// bitmap (about a megabyte) is made, in that colour, when it is first needed.
+// A window that has only been cleared so costs no memory for its picture.
 class TCanvas : public QObject
 {
     Q_OBJECT
@@ -37,8 +43,14 @@ public:
     void unlock() { Unlock(); }
     bool try_lock() { return mutex.try_lock(); }
 
-    QImage &Image() { return image; }
-    const QImage &Image() const { return image; }
+    // The bitmap, made on first use.
+    QImage &Image();
+    const QImage &Image() const;
+    QSize Size() const { return size; }
+    QRect Rect() const { return QRect(QPoint(0, 0), size); }
+    // The colour of every pixel while nothing but the whole surface has been
+    // drawn; none once the bitmap is made.
+    std::optional<QRgb> UniformColor() const { return uniform; }
 
     // UI thread: tells whoever shows the surface that it has changed. The
     // routines that draw on the UI thread call it, and for the worker's
@@ -77,8 +89,13 @@ signals:
     void changed();
 
 private:
+    QImage &Bitmap() const;
+
     std::recursive_mutex mutex;
-    QImage image;
+    const QSize size;
+    // Made by Bitmap(), which const accessors may call too.
+    mutable QImage image;
+    mutable std::optional<QRgb> uniform = qRgb(255, 255, 255);
     QColor penColor = Qt::black;
     QColor brushColor = Qt::white;
     QFont font;

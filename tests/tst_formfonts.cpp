@@ -83,6 +83,8 @@ class tst_FormFonts : public QObject
     Q_OBJECT
 
 private slots:
+    // First: it reads the faces the whole process has loaded so far.
+    void mainWindowLoadsOnlyTheFacesItShows();
     void controlShowsItsStandIn_data();
     void controlShowsItsStandIn();
     void noControlShowsALegacyFace_data();
@@ -90,6 +92,35 @@ private slots:
     void applicationFontsAreGivenBack_data();
     void applicationFontsAreGivenBack();
 };
+
+// Each face Qt loads is mapped from its file for the rest of the run. The
+// main window, built and painted, shows three; no other face may be loaded
+// on its way, not even for a moment: neither the face Qt falls back to for a
+// family it lacks, which a control measuring text before its stand-in
+// arrives would load, nor the bold face Qt measures a tree's header in.
+void tst_FormFonts::mainWindowLoadsOnlyTheFacesItShows()
+{
+    const std::unique_ptr<QWidget> window = kMainWindow();
+    window->resize(1024, 768);
+    window->grab();
+
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList faces;
+    const QStringList lines = QString::fromLocal8Bit(maps.readAll()).split(u'\n');
+    for (const QString &line : lines) {
+        const QString file = line.section(u'/', -1);
+        if ((file.endsWith(QStringLiteral(".ttf")) || file.endsWith(QStringLiteral(".otf"))
+             || file.endsWith(QStringLiteral(".pfb")))
+            && !faces.contains(file))
+            faces.append(file);
+    }
+    faces.sort();
+    QCOMPARE(
+        faces.join(QStringLiteral(", ")),
+        QStringLiteral(
+            "LiberationMono-Regular.ttf, LiberationSans-Regular.ttf, LiberationSerif-Bold.ttf"));
+}
 
 // Rows name the window and the control; the faces and heights are those of
 // the form descriptions.

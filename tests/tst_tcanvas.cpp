@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <functional>
+
 using SurfaceProbe::PixelAt;
 
 namespace {
@@ -27,7 +29,11 @@ struct Surface
     QColor At(int x, int y) const { return PixelAt(canvas.Image(), x, y); }
 };
 
+using Drawing = std::function<void(TCanvas &)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Drawing)
 
 class tst_TCanvas : public QObject
 {
@@ -41,6 +47,8 @@ private slots:
     void floodFillFromNowhereDoesNothing_data();
     void floodFillFromNowhereDoesNothing();
     void textOutPaintsAnOpaqueBox();
+    void wholeFillHoldsUntilDrawnOn_data();
+    void wholeFillHoldsUntilDrawnOn();
 };
 
 void tst_TCanvas::rectangleFramesWithPenAndFillsWithBrush()
@@ -179,6 +187,51 @@ void tst_TCanvas::textOutPaintsAnOpaqueBox()
     const QRect cut = canvas.TextOut(90, 30, QStringLiteral("abc"));
     QCOMPARE(cut, QRect(90, 30, 24, 15));
     QCOMPARE(PixelAt(image, 99, 30), kBrush);
+}
+
+void tst_TCanvas::wholeFillHoldsUntilDrawnOn_data()
+{
+    QTest::addColumn<Drawing>("draw");
+    QTest::addColumn<QPoint>("drawn");
+    QTest::addColumn<QColor>("drawnColor");
+
+    QTest::newRow("rectangle") << Drawing([](TCanvas &c) { c.Rectangle(2, 2, 6, 6); })
+                               << QPoint(2, 2) << kPen;
+    QTest::newRow("part filled") << Drawing([](TCanvas &c) { c.FillRect(QRect(2, 2, 4, 4)); })
+                                 << QPoint(3, 3) << kBrush;
+    QTest::newRow("line") << Drawing([](TCanvas &c) {
+        c.MoveTo(2, 2);
+        c.LineTo(8, 2);
+    }) << QPoint(4, 2) << kPen;
+    QTest::newRow("text") << Drawing([](TCanvas &c) { c.TextOut(2, 2, QStringLiteral("7")); })
+                          << QPoint(2, 2) << kBrush;
+    QTest::newRow("the bitmap asked for")
+        << Drawing([](TCanvas &c) { c.Image(); }) << QPoint(2, 2) << QColor(Qt::gray);
+}
+
+// A surface filled whole is that colour everywhere, however it is drawn on
+// next; drawing on it changes only what is drawn; filled whole again, it is
+// the new colour everywhere.
+void tst_TCanvas::wholeFillHoldsUntilDrawnOn()
+{
+    QFETCH(Drawing, draw);
+    QFETCH(QPoint, drawn);
+    QFETCH(QColor, drawnColor);
+    Surface s;
+    s.canvas.SetBrushColor(Qt::gray);
+    s.canvas.FillRect(s.canvas.Rect());
+    QCOMPARE(QColor(s.canvas.UniformColor().value_or(0)), QColor(Qt::gray));
+    s.canvas.SetBrushColor(kBrush);
+
+    draw(s.canvas);
+    QCOMPARE(s.At(drawn.x(), drawn.y()), drawnColor);
+    QCOMPARE(s.At(29, 19), QColor(Qt::gray));
+    QCOMPARE(s.canvas.Image().size(), QSize(30, 20));
+
+    s.canvas.SetBrushColor(Qt::red);
+    s.canvas.FillRect(QRect(-5, -5, 50, 50));
+    QCOMPARE(s.At(drawn.x(), drawn.y()), QColor(Qt::red));
+    QCOMPARE(s.At(0, 19), QColor(Qt::red));
 }
 
 QTEST_MAIN(tst_TCanvas)

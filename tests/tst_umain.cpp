@@ -1,6 +1,7 @@
 #include "HandshakeLatch.h"
 #include "ProgramRig.h"
 #include "ServeUntil.h"
+#include "SystemColors.h"
 #include "TQuicksort.h"
 #include "UEinstell.h"
 #include "UInfo.h"
@@ -36,6 +37,7 @@ class tst_UMain : public QObject
 
 private slots:
     void startState();
+    void drawingShowsTheSurface();
     void showingAgainKeepsTheOneWorker();
     void leavingSettingsWithoutOk_data();
     void leavingSettingsWithoutOk();
@@ -70,6 +72,28 @@ void tst_UMain::startState()
     QVERIFY(!main.Session().StepTimer().isActive());
     QVERIFY(main.windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(ServeUntil([&] { return QApplication::focusWidget() == main.lbxQuickSource; }));
+}
+
+// The drawing shows the surface as it stands: cleared to the face colour of
+// the desktop's buttons before the first run, the panels once a run draws.
+void tst_UMain::drawingShowsTheSurface()
+{
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    const QColor cleared = SystemColors::ColorTable::Current()[SystemColors::clBtnFace];
+    QImage shown = main.ImgDarstell->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected(shown.size(), QImage::Format_RGB32);
+    expected.fill(cleared);
+    QVERIFY(shown == expected);
+    // Shown without a bitmap, which would cost a megabyte at start-up.
+    QVERIFY(main.Surface().UniformColor().has_value());
+
+    rig.Confirm(kWorkedExample, 3, false);
+    for (int press = 0; press < 6; ++press)
+        QVERIFY(rig.ClickNextAndWait());
+    shown = main.ImgDarstell->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(shown != expected);
+    QVERIFY(shown == main.Surface().Image().copy(QRect(QPoint(0, 0), shown.size())));
 }
 
 void tst_UMain::showingAgainKeepsTheOneWorker()

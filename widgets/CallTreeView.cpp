@@ -1,10 +1,51 @@
 #include "CallTreeView.h"
 
+#include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyleOptionHeader>
+
+namespace {
+
+// Qt measures a header's sections in the bold face of its font, to leave
+// room for a section drawn highlighted, and so loads that face (some 200 kB)
+// for a header that never shows it: this one highlights no section and shows
+// no sort indicator or icon. It measures in the face it draws in; the height,
+// the one measure the tree uses, is the same.
+class HeaderMeasuredAsDrawn final : public QHeaderView
+{
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        option.section = logicalIndex;
+        option.text = model()->headerData(logicalIndex, orientation()).toString();
+        option.fontMetrics = fontMetrics();
+        return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
+    }
+};
+
+// A header in place of the tree's own, with the settings the tree gave that one.
+void MeasureHeaderAsDrawn(QTreeView &tree)
+{
+    const QHeaderView *own = tree.header();
+    auto *header = new HeaderMeasuredAsDrawn(Qt::Horizontal, &tree);
+    header->setSectionsMovable(own->sectionsMovable());
+    header->setFirstSectionMovable(own->isFirstSectionMovable());
+    header->setStretchLastSection(own->stretchLastSection());
+    header->setDefaultAlignment(own->defaultAlignment());
+    tree.setHeader(header);
+}
+
+} // namespace
 
 CallTreeView::CallTreeView(QWidget *parent)
     : QTreeWidget(parent)
 {
+    MeasureHeaderAsDrawn(*this);
     // An assistive technology selects a whole row by its number among all
     // rows of the tree, where the tree's own rows count within their
     // parent: it would select another call. Item by item, it selects the

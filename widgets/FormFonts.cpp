@@ -23,6 +23,16 @@ bool ResolveOwnFont(QWidget *control)
     return true;
 }
 
+// The control itself, or the nearest one around it, that sets a font of its
+// own; the window when none does.
+QWidget *NearestFontOwner(QWidget *control)
+{
+    QWidget *at = control;
+    while (!at->testAttribute(Qt::WA_SetFont) && at->parentWidget())
+        at = at->parentWidget();
+    return at;
+}
+
 } // namespace
 
 WhileBuilding::WhileBuilding(QWidget *window)
@@ -73,6 +83,12 @@ bool WhileBuilding::eventFilter(QObject *object, QEvent *event)
         // The control sees only the change to its stand-in, which setFont has
         // just sent; the legacy font is never laid out.
         if (ResolveOwnFont(control))
+            return true;
+        // A control built with children of its own (a tree's header, say)
+        // hands a new font on to them before it sees the change itself, and
+        // such a child may measure text in it at once. The font is replaced
+        // on the first of them to hear of it, and this stale change dropped.
+        if (QWidget *owner = NearestFontOwner(control); owner != control && ResolveOwnFont(owner))
             return true;
         if (control == window)
             LendToApplication(control->font());

@@ -36,5 +36,8 @@ void SurfaceView::paintEvent(QPaintEvent *event)
         update(event->rect());
         return;
     }
-    painter.drawImage(event->rect(), canvas->Image(), event->rect());
+    if (const std::optional<QRgb> uniform = canvas->UniformColor())
+        painter.fillRect(event->rect(), QColor(*uniform));
+    else
+        painter.drawImage(event->rect(), canvas->Image(), event->rect());
 }
