@@ -46,7 +46,6 @@ public:
     // The bitmap, made on first use.
     QImage &Image();
     const QImage &Image() const;
-    QSize Size() const { return size; }
     QRect Rect() const { return QRect(QPoint(0, 0), size); }
     // The colour of every pixel while nothing but the whole surface has been
     // drawn; none once the bitmap is made.
