@@ -22,12 +22,8 @@ QEvent::Type HandOverEventType()
     return type;
 }
 
-// The hand-over event is posted at the lowest priority, so that Qt appends it
-// to the UI thread's queue of posted events instead of inserting it ahead of
-// lower ones (a waiting repaint, say). An insertion moves the queue's memory
-// under a lock inside Qt that ThreadSanitizer cannot see, so every move would
-// be reported against the UI thread's own posts; an append moves nothing.
-// The UI thread serves it after the events already waiting, in the same pass.
+// The hand-over event is posted at the lowest priority: the UI thread serves
+// it after the events already waiting (a repaint, a click), in the same pass.
 constexpr int kHandOverPriority = std::numeric_limits<int>::min();
 } // namespace
 
@@ -170,13 +166,20 @@ void TQuicksort::FinishRun()
 void TQuicksort::Synchronize(void (TQuicksort::*uiRoutine)())
 {
     Probe(HandshakePoint::HandOverPosting);
-    const bool served = gate.HandOver(
-        [this, uiRoutine] { (this->*uiRoutine)(); },
-        [this] {
-            QCoreApplication::postEvent(this, new QEvent(HandOverEventType()), kHandOverPriority);
-        });
+    const bool served
+        = gate.HandOver([this, uiRoutine] { (this->*uiRoutine)(); }, [this] { PostHandOver(); });
     if (!served)
         throw WalkCancelled{};
+}
+
+// Qt orders the posts into the UI thread's queue under a lock of its own,
+// which ThreadSanitizer cannot see in an uninstrumented Qt: the queue's
+// entries, moved by a post of the UI thread and then by this one, would be
+// reported as a race. tests/tsan.supp names this function for that reason
+// alone, so keep the post here and nothing else.
+void TQuicksort::PostHandOver()
+{
+    QCoreApplication::postEvent(this, new QEvent(HandOverEventType()), kHandOverPriority);
 }
 
 void TQuicksort::customEvent(QEvent * /*handOver*/)

@@ -54,6 +54,7 @@ protected:
 private:
     void Execute();
     void Synchronize(void (TQuicksort::*uiRoutine)());
+    void PostHandOver();
     void Probe(HandshakePoint point) const;
 
     // IWalkPacing, worker thread

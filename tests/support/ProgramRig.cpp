@@ -1,6 +1,5 @@
 #include "ProgramRig.h"
 
-#include "EventQueueRoom.h"
 #include "ServeUntil.h"
 #include "TQuicksort.h"
 #include "UEinstell.h"
@@ -18,7 +17,6 @@ constexpr int kMaxPressesPerRun = 500;
 ProgramRig::ProgramRig()
     : mainWindow(std::make_unique<TfrmMain>())
 {
-    MakeEventQueueRoom();
     frmMain = mainWindow.get();
     settings = std::make_unique<TfrmEinstell>(mainWindow->Session(), mainWindow.get());
     frmEinstell = settings.get();

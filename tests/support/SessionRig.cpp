@@ -1,7 +1,6 @@
 #include "SessionRig.h"
 
 #include "CallGeometry.h"
-#include "EventQueueRoom.h"
 #include "ListingFont.h"
 #include "ServeUntil.h"
 
@@ -15,7 +14,6 @@ SessionRig::SessionRig()
     , painter(canvas)
     , session(canvas, painter)
 {
-    MakeEventQueueRoom();
     painter.ClearDrawing(ListingFont());
     session.SetSettingsSource([this] { return settings; });
     session.CreateWorker();
