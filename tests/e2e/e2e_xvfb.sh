@@ -26,10 +26,15 @@ if [ "${1:-}" = "--window-manager" ]; then
     shift 2
 fi
 
+# A D-Bus session of its own, as every desktop has. Without one, Qt's
+# accessibility would have D-Bus start a session bus by forking from inside the
+# running program, while its other threads go on; under AddressSanitizer the
+# fork's child can wait forever for the allocator's lock, and the program with
+# it, before its main window exists.
 if [ -z "${ZM_E2E_INNER:-}" ]; then
     export ZM_E2E_INNER=1
     exec xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" \
-        "$0" ${window_manager:+--window-manager "$window_manager"} "$@"
+        dbus-run-session -- "$0" ${window_manager:+--window-manager "$window_manager"} "$@"
 fi
 
 program=$1
