@@ -25,6 +25,11 @@ QEvent::Type HandOverEventType()
 // The hand-over event is posted at the lowest priority: the UI thread serves
 // it after the events already waiting (a repaint, a click), in the same pass.
 constexpr int kHandOverPriority = std::numeric_limits<int>::min();
+
+void PostToUiThread(QObject *receiver, QEvent *event, int priority)
+{
+    QCoreApplication::postEvent(receiver, event, priority);
+}
 } // namespace
 
 TQuicksort::TQuicksort(IWalkWindow &window, ICallDrawing &drawing, QObject *parent)
@@ -176,10 +181,12 @@ void TQuicksort::Synchronize(void (TQuicksort::*uiRoutine)())
 // which ThreadSanitizer cannot see in an uninstrumented Qt: the queue's
 // entries, moved by a post of the UI thread and then by this one, would be
 // reported as a race. tests/tsan.supp names this function for that reason
-// alone, so keep the post here and nothing else.
+// alone, so keep the post here and nothing else. The detector shows a
+// function only where it calls another of our code, not where it calls into
+// Qt: hence the post goes through PostToUiThread.
 void TQuicksort::PostHandOver()
 {
-    QCoreApplication::postEvent(this, new QEvent(HandOverEventType()), kHandOverPriority);
+    PostToUiThread(this, new QEvent(HandOverEventType()), kHandOverPriority);
 }
 
 void TQuicksort::customEvent(QEvent * /*handOver*/)
