@@ -3,6 +3,7 @@
 #include "WalkPause.h"
 
 #include <QList>
+#include <QString>
 
 // What a run has done up to an entry: the comparisons with a pivot, the
 // exchanges, the calls begun and the deepest level among them.
@@ -31,6 +32,20 @@ struct RunCall
     qint32 ReturnedAt = 0;
 };
 
+// The run's array at an entry, positions 1 to n, and the part of the call
+// the entry belongs to; the end of a run has no part.
+struct RunArray
+{
+    QList<qint32> Values;
+    // 0 where no call is under way.
+    qint32 PartFrom = 0;
+    qint32 PartTo = 0;
+
+    // The values one blank apart, the part between "[" and "]":
+    // "1 4 6 [10 11]".
+    QString Text() const;
+};
+
 // The overview of one run, read off its look-ahead by the pauses' kinds:
 // entries 0 .. n - 1 are its pauses, entry n its end.
 class RunOverview
@@ -45,9 +60,14 @@ public:
     // The call that entry `entry` belongs to; -1 for the end of the run.
     /* 0 <= entry <= n */
     qint32 CallAt(qint32 entry) const { return callOfEntry.at(entry); }
+    // The array as entry `entry` shows it. The walk pauses after every
+    // exchange, so the end shows the array as the last pause left it.
+    /* 0 <= entry <= n */
+    const RunArray &ArrayAt(qint32 entry) const { return arrays.at(entry); }
 
 private:
     QList<RunCounters> counters;
     QList<RunCall> calls;
     QList<qint32> callOfEntry;
+    QList<RunArray> arrays;
 };

@@ -15,6 +15,7 @@ OverviewBand::OverviewBand(RunSession &session, const OverviewControls &controls
     connect(&session, &RunSession::EntryShown, this, [this] {
         ShowSlider();
         ShowCounters();
+        ShowArray();
     });
 }
 
@@ -36,6 +37,12 @@ void OverviewBand::ShowCounters()
     controls.exchanges->setText(tr("Vertauschungen: %1").arg(counted.Exchanges));
     controls.calls->setText(tr("Aufrufe: %1").arg(counted.Calls));
     controls.depth->setText(tr("Tiefe: %1").arg(counted.Depth));
+}
+
+void OverviewBand::ShowArray()
+{
+    const RunArray &array = session.Overview().ArrayAt(session.History().OnView());
+    controls.array->setText(tr("Feld F: %1").arg(array.Text()));
 }
 
 void OverviewBand::SliderMoved(int value)

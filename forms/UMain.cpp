@@ -69,9 +69,10 @@ TfrmMain::TfrmMain(QWidget *parent)
         PredictionControls{chkVorhersagen, chkSelbstZerlegen, lblFrage, PnlAntworten, LayAntworten,
                            lblRueckmeldung, lblPunktestand, ImgDarstell, cmdNext, GbxLernhilfen},
         *this);
-    overview = std::make_unique<OverviewBand>(
-        session,
-        OverviewControls{sldSchritt, lblVergleiche, lblVertauschungen, lblAufrufe, lblTiefe});
+    overview = std::make_unique<OverviewBand>(session,
+                                              OverviewControls{sldSchritt, lblVergleiche,
+                                                               lblVertauschungen, lblAufrufe,
+                                                               lblTiefe, lblFeld});
     calls = std::make_unique<CallTree>(session, *tvwAufrufe);
     examples = std::make_unique<ExampleChoice>(session, *cboBeispielwerte);
 }

@@ -114,6 +114,7 @@ private:
                          main.lblAufrufe->text(), main.lblTiefe->text()}
                  .join(QStringLiteral(", "))},
             {QStringLiteral("tree"), TreeLines(*main.tvwAufrufe).join(QStringLiteral(", "))},
+            {QStringLiteral("array"), main.lblFeld->text()},
             {QStringLiteral("example values"), main.cboBeispielwerte->currentText()},
         };
         for (QWidget *window :
@@ -303,6 +304,9 @@ void tst_English::textsAtChosenMoments_data()
         << QStringLiteral("pause 14") << QStringLiteral("counters")
         << QStringLiteral("Vergleiche: 3, Vertauschungen: 1, Aufrufe: 2, Tiefe: 2")
         << QStringLiteral("Comparisons: 3, Exchanges: 1, Calls: 2, Depth: 2");
+    QTest::newRow("the array in the nested call")
+        << QStringLiteral("pause 14") << QStringLiteral("array")
+        << QStringLiteral("Feld F: 1 [3 2]") << QStringLiteral("Array F: 1 [3 2]");
     QTest::newRow("the tree while both calls run")
         << QStringLiteral("pause 14") << QStringLiteral("tree")
         << QStringLiteral("QuickSort(1,3) läuft, QuickSort(2,3) läuft")
@@ -317,6 +321,9 @@ void tst_English::textsAtChosenMoments_data()
     QTest::newRow("the step counter at the end")
         << QStringLiteral("the end") << QStringLiteral("step counter")
         << QStringLiteral("Lauf beendet") << QStringLiteral("Run finished");
+    QTest::newRow("the array at the end")
+        << QStringLiteral("the end") << QStringLiteral("array") << QStringLiteral("Feld F: 1 2 3")
+        << QStringLiteral("Array F: 1 2 3");
     QTest::newRow("the tree at the end")
         << QStringLiteral("the end") << QStringLiteral("tree")
         << QStringLiteral("QuickSort(1,3) fertig, QuickSort(2,3) fertig")

@@ -76,6 +76,8 @@ private slots:
     void exampleValuesAreTheNextRun();
     void ownValuesAgainAfterAnEdit();
     void bandGrowsWithTheWindow();
+    void arrayFollowsTheEntryOnView_data();
+    void arrayFollowsTheEntryOnView();
 };
 
 void tst_OverviewBand::emptyBeforeTheFirstRun()
@@ -101,6 +103,9 @@ void tst_OverviewBand::emptyBeforeTheFirstRun()
     QCOMPARE(tree->text(QAccessible::Name), QStringLiteral("Aufrufe"));
     QCOMPARE(main.cboBeispielwerte->currentText(), QStringLiteral("Eigene Werte"));
     QVERIFY(main.cboBeispielwerte->isEnabled());
+    QCOMPARE(main.lblFeld->text(), QString());
+    QCOMPARE(QAccessible::queryAccessibleInterface(main.lblFeld)->text(QAccessible::Description),
+             QStringLiteral("Feld F"));
 }
 
 void tst_OverviewBand::sliderShowsItsEntryEverywhere_data()
@@ -417,13 +422,97 @@ void tst_OverviewBand::bandGrowsWithTheWindow()
         QCOMPARE(main.GbxUeberblick->geometry(),
                  QRect(8, 583, size.width() - 16, size.height() - 591));
         // Nothing in it is clipped.
-        for (QWidget *control : std::initializer_list<QWidget *>{
-                 main.sldSchritt, main.lblTiefe, main.cboBeispielwerte, main.tvwAufrufe}) {
+        for (QWidget *control :
+             std::initializer_list<QWidget *>{main.sldSchritt, main.lblTiefe, main.cboBeispielwerte,
+                                              main.lblFeld, main.tvwAufrufe}) {
             const QRect inBand(control->mapTo(main.GbxUeberblick, QPoint(0, 0)), control->size());
             QVERIFY2(main.GbxUeberblick->contentsRect().contains(inBand),
                      qPrintable(control->objectName()));
         }
     }
+}
+
+namespace {
+// How the learner comes to an entry of the array test.
+enum class Reached { Walking, StepBack, Slider };
+} // namespace
+Q_DECLARE_METATYPE(Reached)
+
+void tst_OverviewBand::arrayFollowsTheEntryOnView_data()
+{
+    QTest::addColumn<TFeld>("values");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("entry"); // from 1
+    QTest::addColumn<Reached>("reached");
+    QTest::addColumn<QString>("array");
+    QTest::addColumn<QString>("picture"); // the drawing's description; empty: not checked
+
+    QTest::newRow("3 1 2, the first pause")
+        << kWorkedExample << 3 << 1 << Reached::Walking << "Feld F: [3 1 2]"
+        << "Aufruf QuickSort(1,3), Ebene 1: F[1] = 3, F[2] = 1, F[3] = 2.";
+    QTest::newRow("3 1 2, the nested call's first pause")
+        << kWorkedExample << 3 << 14 << Reached::Walking << "Feld F: 1 [3 2]"
+        << "";
+    QTest::newRow("3 1 2, the end, sorted and without a part")
+        << kWorkedExample << 3 << 25 << Reached::Walking << "Feld F: 1 2 3"
+        << "Lauf beendet.";
+    QTest::newRow("3 1 2, a step back from the end")
+        << kWorkedExample << 3 << 24 << Reached::StepBack << "Feld F: 1 [2 3]"
+        << "";
+    QTest::newRow("3 1 2, the slider back to the first pause")
+        << kWorkedExample << 3 << 1 << Reached::Slider << "Feld F: [3 1 2]"
+        << "";
+    // The run in which a walk that copies the array for each call loses the 4:
+    // the first call's loop ends with PosL = PosR = 2, and the call over 2..5
+    // must find the 4 the call over 1..2 put there.
+    const TFeld lostFour = MakeValues({6, 1, 4, 11, 10});
+    QTest::newRow("6 1 4 11 10, the right call finds the 4")
+        << lostFour << 5 << 27 << Reached::Walking << "Feld F: 1 [4 6 11 10]"
+        << "Aufruf QuickSort(2,5), Ebene 2: F[2] = 4, F[3] = 6, F[4] = 11, F[5] = 10.";
+    QTest::newRow("6 1 4 11 10, the last pause")
+        << lostFour << 5 << 54 << Reached::Walking << "Feld F: 1 4 6 [10 11]"
+        << "Aufruf QuickSort(4,5), Ebene 3: F[4] = 10, F[5] = 11. Pivotelement = 11. "
+           "PosL = 5, PosR = 4.";
+    QTest::newRow("6 1 4 11 10, the end")
+        << lostFour << 5 << 55 << Reached::Walking << "Feld F: 1 4 6 10 11"
+        << "Lauf beendet.";
+    QTest::newRow("6 1 4 11 10, the slider to the right call")
+        << lostFour << 5 << 27 << Reached::Slider << "Feld F: 1 [4 6 11 10]"
+        << "";
+}
+
+// The label reads the run's one array as the entry on view has it, with the
+// part of that entry's call in brackets, however the entry came on view.
+void tst_OverviewBand::arrayFollowsTheEntryOnView()
+{
+    QFETCH(TFeld, values);
+    QFETCH(int, count);
+    QFETCH(int, entry);
+    QFETCH(Reached, reached);
+    QFETCH(QString, array);
+    QFETCH(QString, picture);
+
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    rig.Confirm(values, count, false);
+    switch (reached) {
+    case Reached::Walking:
+        QVERIFY(WalkTo(rig, entry));
+        break;
+    case Reached::StepBack:
+        QVERIFY(WalkTo(rig, entry + 1));
+        QTest::mouseClick(main.cmdSchrittZurueck, Qt::LeftButton);
+        break;
+    case Reached::Slider:
+        QVERIFY(!rig.RunThrough().isEmpty());
+        main.sldSchritt->setFocus();
+        main.sldSchritt->setValue(entry);
+        break;
+    }
+    QCOMPARE(main.sldSchritt->value(), entry);
+    QCOMPARE(main.lblFeld->text(), array);
+    if (!picture.isEmpty())
+        QCOMPARE(main.ImgDarstell->accessibleDescription(), picture);
 }
 
 QTEST_MAIN(tst_OverviewBand)

@@ -67,7 +67,7 @@ void tst_PictureDescription::atChosenPauses_data()
         << "Aufruf QuickSort(1,10), Ebene 1: F[1] = 12, F[2] = -4, F[3] = 7, F[4] = 3, "
            "F[5] = 11, F[6] = 0, F[7] = 9, F[8] = -8, F[9] = 5, F[10] = 15. "
            "Pivotelement = 15. PosL = 5, PosR = 10.";
-    QTest::newRow("ten: nested call starts from its caller's copy")
+    QTest::newRow("ten: nested call starts from the array as its caller left it")
         << ten << 33
         << "Aufruf QuickSort(1,9), Ebene 2: F[1] = 12, F[2] = -4, F[3] = 7, F[4] = 3, "
            "F[5] = 11, F[6] = 0, F[7] = 9, F[8] = -8, F[9] = 5.";

@@ -1,3 +1,6 @@
+#include "IWalkDrawing.h"
+#include "IWalkPacing.h"
+#include "QuickSortWalk.h"
 #include "RunLookAhead.h"
 #include "WalkRecorder.h"
 #include "WalkTexts.h"
@@ -7,6 +10,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
+#include <vector>
+
+Q_DECLARE_METATYPE(ValueSet)
 
 namespace {
 
@@ -68,14 +75,15 @@ QStringList TracesPerResume(const QList<WalkEvent> &events)
     return resumes;
 }
 
-// A plain Quicksort with the same pivot and scans as the listing, counting
-// the pauses a learner goes through and recording the calls it makes.
+// A plain Quicksort with the same pivot and scans as the listing, on one
+// array as the listing's VAR F, counting the pauses a learner goes through
+// and recording the calls it makes.
 struct ReferenceWalk
 {
     int pauses = 0;
     QList<QPair<qint32, qint32>> calls;
 
-    void Sort(std::array<qint64, 11> f, qint32 l, qint32 r)
+    void Sort(std::array<qint64, 11> &f, qint32 l, qint32 r)
     {
         calls.append({l, r});
         pauses += 3; // panel, pivot, start of the scans
@@ -119,6 +127,83 @@ ReferenceWalk WalkReference(const TFeld &values, qint32 anzWerte)
     return reference;
 }
 
+// Watches the run's array at every pause of a walk, without keeping the
+// pauses: the values of a call's part when its loop ends must be the values
+// the part held when the call began, in some order.
+class PartWatch : public IWalkPacing, public IWalkDrawing
+{
+public:
+    // The first part found changed, in words; empty while there is none.
+    QString fault;
+    // The array as the last pause showed it.
+    TFeld lastShown;
+
+private:
+    void ShowStep(const WalkStep &step) override { announced = step; }
+    void ShowCallPanel(qint32, qint32, qint32, qint32, qint32, qint32, const QString &) override { }
+    void Pause(const CallState &call) override
+    {
+        lastShown = call.F;
+        const auto level = static_cast<std::size_t>(call.Ebene);
+        if (announced.BeginsCall()) {
+            partAtBegin.resize(level + 1);
+            partAtBegin[level] = SortedPart(call);
+        } else if (announced.Kind == StepKind::LoopEnds && fault.isEmpty()
+                   && SortedPart(call) != partAtBegin.at(level)) {
+            fault = QStringLiteral("the part %1..%2 changed its values")
+                        .arg(call.GrenzeL)
+                        .arg(call.GrenzeR);
+        }
+    }
+    void DrawValues(const CallState &) override { }
+    void DrawPivot(const CallState &) override { }
+    void DrawMarkers(const CallState &) override { }
+
+    static std::vector<qint32> SortedPart(const CallState &call)
+    {
+        std::vector<qint32> part(call.F.values.begin() + call.GrenzeL - 1,
+                                 call.F.values.begin() + call.GrenzeR);
+        std::sort(part.begin(), part.end());
+        return part;
+    }
+
+    WalkStep announced;
+    // Indexed by level: the sorted values of the part of the call under way there.
+    std::vector<std::vector<qint32>> partAtBegin;
+};
+
+// Every value set of `count` values from `lowest` to `highest`, in order.
+QList<ValueSet> EverySet(qint32 count, qint32 lowest, qint32 highest)
+{
+    QList<ValueSet> sets;
+    ValueSet set{{}, count};
+    for (qint32 pos = 1; pos <= count; ++pos)
+        set.Werte[pos] = lowest;
+    while (true) {
+        sets.append(set);
+        qint32 pos = count;
+        while (pos >= 1 && set.Werte[pos] == highest)
+            set.Werte[pos--] = lowest;
+        if (pos < 1)
+            return sets;
+        ++set.Werte[pos];
+    }
+}
+
+// `number` sets of ten values, each drawn from `pool`.
+QList<ValueSet> TenFrom(quint32 seed, int number, const QList<qint32> &pool)
+{
+    QRandomGenerator random(seed);
+    QList<ValueSet> sets;
+    for (int round = 0; round < number; ++round) {
+        ValueSet set{{}, TFeld::kCapacity};
+        for (qint32 pos = 1; pos <= TFeld::kCapacity; ++pos)
+            set.Werte[pos] = pool.at(random.bounded(static_cast<int>(pool.size())));
+        sets.append(set);
+    }
+    return sets;
+}
+
 } // namespace
 
 class tst_QuickSortWalk : public QObject
@@ -131,7 +216,9 @@ private slots:
     void workedExampleEnd();
     void smallSets_data();
     void smallSets();
-    void rightCallStartsFromCallersCopy();
+    void rightCallStartsFromTheArrayTheLeftCallLeft();
+    void everyRunEndsSortedWithNoValueLost_data();
+    void everyRunEndsSortedWithNoValueLost();
     void negativePivotKeepsItsSign();
     void deepestTenValues();
     void randomSetsMatchReference_data();
@@ -258,9 +345,9 @@ void tst_QuickSortWalk::smallSets()
 }
 
 // 3, 4, 1, 2: the first call ends with PosL = PosR = 3, and both nested
-// calls contain position 3. The call over 3..4 starts from its caller's
-// copy, 1 and 4, not from what the call over 1..3 made of its own.
-void tst_QuickSortWalk::rightCallStartsFromCallersCopy()
+// calls contain position 3. The call over 3..4 starts from the array as the
+// call over 1..3 left it, 3 and 4, as the listing's VAR F has it.
+void tst_QuickSortWalk::rightCallStartsFromTheArrayTheLeftCallLeft()
 {
     WalkRecorder walk;
     walk.Walk(MakeValues({3, 4, 1, 2}), 4);
@@ -277,7 +364,43 @@ void tst_QuickSortWalk::rightCallStartsFromCallersCopy()
         return r.contains(QStringLiteral("P3,4@65"));
     });
     QVERIFY(rightPanel != resumes.cend());
-    QVERIFY2(rightPanel->endsWith(QStringLiteral("P3,4@65 V1,4")), qPrintable(*rightPanel));
+    QVERIFY2(rightPanel->endsWith(QStringLiteral("P3,4@65 V3,4")), qPrintable(*rightPanel));
+}
+
+void tst_QuickSortWalk::everyRunEndsSortedWithNoValueLost_data()
+{
+    QTest::addColumn<QList<ValueSet>>("sets");
+
+    for (qint32 count = 1; count <= 7; ++count)
+        QTest::addRow("every set of %d values from 0 to 4", count) << EverySet(count, 0, 4);
+    QList<qint32> oneTo98(98);
+    std::iota(oneTo98.begin(), oneTo98.end(), 1);
+    QTest::newRow("3000 sets of ten values from 1 to 98") << TenFrom(1, 3000, oneTo98);
+    const QList<qint32> extremes{std::numeric_limits<qint32>::min(), -1, 0, 1,
+                                 std::numeric_limits<qint32>::max()};
+    QTest::newRow("1000 sets of ten values from the 32-bit extremes") << TenFrom(2, 1000, extremes);
+}
+
+// Held against std::sort, which knows nothing of the walk: the run's array
+// ends sorted, the end shows it as the last pause did, and no call's
+// partition loses or doubles a value of its part.
+void tst_QuickSortWalk::everyRunEndsSortedWithNoValueLost()
+{
+    QFETCH(QList<ValueSet>, sets);
+
+    for (const ValueSet &set : sets) {
+        TFeld expected = set.Werte;
+        std::sort(expected.values.begin(), expected.values.begin() + set.AnzWerte);
+        PartWatch watch;
+        const TFeld walked = QuickSortWalk::Run(watch, watch, set.Werte, set.AnzWerte);
+        QStringList input;
+        for (qint32 pos = 1; pos <= set.AnzWerte; ++pos)
+            input << QString::number(set.Werte[pos]);
+        const QString values = QStringLiteral("values ") + input.join(QLatin1Char(' '));
+        QVERIFY2(walked == expected, qPrintable(values));
+        QVERIFY2(watch.lastShown == walked, qPrintable(values));
+        QVERIFY2(watch.fault.isEmpty(), qPrintable(watch.fault + QStringLiteral(", ") + values));
+    }
 }
 
 void tst_QuickSortWalk::negativePivotKeepsItsSign()

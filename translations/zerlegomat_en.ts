@@ -48,6 +48,10 @@
         <source>Tiefe: %1</source>
         <translation>Depth: %1</translation>
     </message>
+    <message>
+        <source>Feld F: %1</source>
+        <translation>Array F: %1</translation>
+    </message>
 </context>
 <context>
     <name>PartitionDecision</name>
@@ -544,6 +548,10 @@
     <message>
         <source>Selbst zerlegen</source>
         <translation>Partition it yourself</translation>
+    </message>
+    <message>
+        <source>Feld F</source>
+        <translation>Array F</translation>
     </message>
 </context>
 <context>

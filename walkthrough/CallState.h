@@ -2,11 +2,13 @@
 
 #include "TFeld.h"
 
-// Everything one call of the walk knows at a moment: its own copy of the
-// values, its part GrenzeL..GrenzeR, where its panel lies, and how far the
-// partition has come. The drawing reads it and never changes it.
+// Everything one call of the walk knows at a moment: the run's array as it
+// stands then, the call's part GrenzeL..GrenzeR, where its panel lies, and
+// how far the partition has come. The drawing reads it and never changes it.
 struct CallState
 {
+    // All calls of a run share one array; this is a copy of it, taken for
+    // the pause or the drawing that reads it.
     TFeld F;
     qint32 GrenzeL = 0;
     qint32 GrenzeR = 0;

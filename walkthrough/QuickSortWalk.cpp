@@ -7,14 +7,17 @@
 
 #include <utility>
 
-void QuickSortWalk::Run(IWalkPacing &pacing, IWalkDrawing &drawing, const TFeld &values,
-                        qint32 anzWerte)
+TFeld QuickSortWalk::Run(IWalkPacing &pacing, IWalkDrawing &drawing, const TFeld &values,
+                         qint32 anzWerte)
 {
     pacing.ShowStep({StepKind::FirstCall});
     QuickSortWalk walk(pacing, drawing, anzWerte);
-    walk.QuickSort(values, 1, anzWerte, 0, 0, CallGeometry::kSurfaceWidth,
-                   CallGeometry::kSurfaceHeight);
+    // The run's one array: the values are copied once, here, and the caller's
+    // stay as they are for the next run.
+    TFeld F = values;
+    walk.QuickSort(F, 1, anzWerte, 0, 0, CallGeometry::kSurfaceWidth, CallGeometry::kSurfaceHeight);
     pacing.ShowStep({StepKind::RunEnds});
+    return F;
 }
 
 QuickSortWalk::QuickSortWalk(IWalkPacing &pacing, IWalkDrawing &drawing, qint32 anzWerte)
@@ -30,116 +33,124 @@ void QuickSortWalk::Vertausche(qint32 &a, qint32 &b)
     std::swap(a, b);
 }
 
-void QuickSortWalk::QuickSort(const TFeld &F, qint32 GrenzeL, qint32 GrenzeR, qint32 X, qint32 Y,
+void QuickSortWalk::QuickSort(TFeld &F, qint32 GrenzeL, qint32 GrenzeR, qint32 X, qint32 Y,
                               qint32 W, qint32 H)
 {
-    CallState call;
-    call.F = F;
-    call.GrenzeL = GrenzeL;
-    call.GrenzeR = GrenzeR;
-    call.X = X;
-    call.Y = Y;
-    call.W = W;
-    call.H = H;
-    call.AnzWerte = anzWerte;
+    ActiveCall call{F, {}};
+    call.state.GrenzeL = GrenzeL;
+    call.state.GrenzeR = GrenzeR;
+    call.state.X = X;
+    call.state.Y = Y;
+    call.state.W = W;
+    call.state.H = H;
+    call.state.AnzWerte = anzWerte;
     // Each nested call's panel lies one level below its caller's.
-    call.Ebene = Y / CallGeometry::kLevelHeight + 1;
+    call.state.Ebene = Y / CallGeometry::kLevelHeight + 1;
 
     // The first pause keeps the announcement that led into this call on view.
     pacing.ShowCallPanel(X, Y, W, H, GrenzeL, GrenzeR, WalkTexts::PanelCaption(GrenzeL, GrenzeR));
-    drawing.DrawValues(call);
-    pacing.Pause(call);
+    drawing.DrawValues(call.Shown());
+    pacing.Pause(call.Shown());
 
     Partition(call);
     CallParts(call);
 }
 
-void QuickSortWalk::Partition(CallState &call)
+void QuickSortWalk::Partition(ActiveCall &call)
 {
-    const qint32 m = (call.GrenzeL + call.GrenzeR) / 2;
-    call.Pivot = Element(call, m);
-    call.HasPivot = true;
-    drawing.DrawPivot(call);
-    Step({StepKind::PivotChosen, m, call.Pivot}, call);
+    CallState &state = call.state;
+    const qint32 m = (state.GrenzeL + state.GrenzeR) / 2;
+    state.Pivot = call.Element(m);
+    state.HasPivot = true;
+    drawing.DrawPivot(call.Shown());
+    Step({StepKind::PivotChosen, m, state.Pivot}, call);
 
-    call.PosL = call.GrenzeL;
-    call.PosR = call.GrenzeR;
-    call.HasScans = true;
+    state.PosL = state.GrenzeL;
+    state.PosR = state.GrenzeR;
+    state.HasScans = true;
     MarkerStep({StepKind::ScansBegin}, call);
 
     do {
         Step({StepKind::LoopBegins}, call);
 
         Step({StepKind::LeftScanBegins}, call);
-        while (Element(call, call.PosL) < call.Pivot) {
+        while (call.Element(state.PosL) < state.Pivot) {
             Step({StepKind::BelongsLeft}, call);
-            ++call.PosL;
+            ++state.PosL;
             MarkerStep({StepKind::LeftGrown}, call);
         }
         MarkerStep({StepKind::LeftScanEnds}, call);
 
         Step({StepKind::RightScanBegins}, call);
-        while (Element(call, call.PosR) > call.Pivot) {
+        while (call.Element(state.PosR) > state.Pivot) {
             Step({StepKind::BelongsRight}, call);
-            --call.PosR;
+            --state.PosR;
             MarkerStep({StepKind::RightGrown}, call);
         }
         MarkerStep({StepKind::RightScanEnds}, call);
 
-        if (call.PosL <= call.PosR) {
-            Vertausche(Element(call, call.PosL), Element(call, call.PosR));
+        if (state.PosL <= state.PosR) {
+            Vertausche(call.Element(state.PosL), call.Element(state.PosR));
             pacing.ShowStep({StepKind::Exchanged});
-            drawing.DrawValues(call);
-            pacing.Pause(call);
+            drawing.DrawValues(call.Shown());
+            pacing.Pause(call.Shown());
 
-            ++call.PosL;
-            --call.PosR;
+            ++state.PosL;
+            --state.PosR;
             MarkerStep({StepKind::BothGrown}, call);
         }
-    } while (call.PosL < call.PosR);
+    } while (state.PosL < state.PosR);
 
     Step({StepKind::LoopEnds}, call);
 }
 
-// The right part is decided only after the left call has returned, and both
-// nested calls start from this call's copy as its last exchange left it.
-void QuickSortWalk::CallParts(const CallState &call)
+// The right part is decided only after the left call has returned. Both
+// nested calls work on the run's array: where the loop ended with
+// PosL = PosR, the right call finds that position as the left call left it.
+void QuickSortWalk::CallParts(ActiveCall &call)
 {
-    const qint32 nestedY = call.Y + CallGeometry::kLevelHeight;
+    const CallState &state = call.state;
+    const qint32 nestedY = state.Y + CallGeometry::kLevelHeight;
 
-    if (call.GrenzeL < call.PosR) {
-        pacing.ShowStep({StepKind::LeftCallFollows, call.GrenzeL, call.PosR});
-        QuickSort(call.F, call.GrenzeL, call.PosR, call.X, nestedY, call.W, call.H);
+    if (state.GrenzeL < state.PosR) {
+        pacing.ShowStep({StepKind::LeftCallFollows, state.GrenzeL, state.PosR});
+        QuickSort(call.F, state.GrenzeL, state.PosR, state.X, nestedY, state.W, state.H);
     } else {
         pacing.ShowStep({StepKind::LeftSorted});
     }
 
-    if (call.PosL < call.GrenzeR) {
-        pacing.ShowStep({StepKind::RightCallFollows, call.PosL, call.GrenzeR});
-        QuickSort(call.F, call.PosL, call.GrenzeR, call.X, nestedY, call.W, call.H);
+    if (state.PosL < state.GrenzeR) {
+        pacing.ShowStep({StepKind::RightCallFollows, state.PosL, state.GrenzeR});
+        QuickSort(call.F, state.PosL, state.GrenzeR, state.X, nestedY, state.W, state.H);
     } else {
         pacing.ShowStep({StepKind::RightSorted});
     }
 }
 
-void QuickSortWalk::Step(const WalkStep &step, const CallState &call)
+void QuickSortWalk::Step(const WalkStep &step, ActiveCall &call)
 {
     pacing.ShowStep(step);
-    pacing.Pause(call);
+    pacing.Pause(call.Shown());
 }
 
-void QuickSortWalk::MarkerStep(const WalkStep &step, const CallState &call)
+void QuickSortWalk::MarkerStep(const WalkStep &step, ActiveCall &call)
 {
     pacing.ShowStep(step);
-    drawing.DrawMarkers(call);
-    pacing.Pause(call);
+    drawing.DrawMarkers(call.Shown());
+    pacing.Pause(call.Shown());
+}
+
+const CallState &QuickSortWalk::ActiveCall::Shown()
+{
+    state.F = F;
+    return state;
 }
 
 // The scans and the exchange never leave the call's part; a position outside
 // it would be a fault of the walk, not of the values.
-qint32 &QuickSortWalk::Element(CallState &call, qint32 pos)
+qint32 &QuickSortWalk::ActiveCall::Element(qint32 pos)
 {
-    Q_ASSERT_X(pos >= call.GrenzeL && pos <= call.GrenzeR, "QuickSortWalk",
+    Q_ASSERT_X(pos >= state.GrenzeL && pos <= state.GrenzeR, "QuickSortWalk",
                "position outside the call's part");
-    return call.F[pos];
+    return F[pos];
 }
