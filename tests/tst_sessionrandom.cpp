@@ -32,8 +32,7 @@ struct Program
 };
 
 // Whether every call of the run left its part sorted as far as it sorts it
-// itself. Each call works on its own copy, so no array holds the whole run
-// in order; what each call promises is its partition: at the end of its
+// itself. What each call promises is its partition: at the end of its
 // loop, what lies left of PosL is not greater than the pivot, what lies
 // right of PosR not smaller, and a part that gets no nested call is in order.
 bool EveryCallPartitioned(const RunHistory &history)
