@@ -39,10 +39,10 @@ DefaultModule writer
 DefaultLanguage "de"
 CONF
 # Orca asks for English whatever it speaks: both languages reach the
-# synthesizer in UTF-8. Four times as fast as a voice speaks, so that the test is quick, yet slow
+# synthesizer in UTF-8. Seven times as fast as a voice speaks, so that the test is quick, yet slow
 # enough that an utterance cut short by the next shows as such.
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/writer.conf" <<CONF
-GenericExecuteSynth "ZM_SPOKEN_LOG='$ZM_SPOKEN_LOG' ZM_SPOKEN_RATE=60 '$here/orca_synth.sh' '\$DATA'"
+GenericExecuteSynth "ZM_SPOKEN_LOG='$ZM_SPOKEN_LOG' ZM_SPOKEN_RATE=100 '$here/orca_synth.sh' '\$DATA'"
 GenericCmdDependency "$here/orca_synth.sh"
 AddVoice "de" "MALE1" "de"
 AddVoice "en" "MALE1" "en"

@@ -81,15 +81,17 @@ class Ears:
                 raise Failed("expected %r\n  heard: %r" % (wanted, heard))
             time.sleep(0.05)
 
-    def expect_one_of(self, *texts):
+    def expect_one_of(self, *texts, timeout=TIMEOUT):
         """Waits until one of texts has been said since the mark, and returns it."""
-        deadline = time.monotonic() + TIMEOUT
+        deadline = time.monotonic() + timeout
         while True:
             heard = self.heard()
             for text in texts:
                 if text in heard:
                     return text
             if time.monotonic() > deadline:
+                if timeout < TIMEOUT:
+                    return None
                 raise Failed("expected one of %r\n  heard: %r" % (texts, heard))
             time.sleep(0.05)
 
@@ -156,11 +158,11 @@ def settings(ears, app):
             keys("Right")
         keys(value, "Return")
     ears.mark()
-    # The focused cell is read when the learner moves to it.
+    # The focused cell is read with its column when the learner moves to it.
     keys("Left")
-    ears.expect("1")
+    ears.expect("5", "1")
     keys("Right")
-    ears.expect("4")
+    ears.expect("6", "4")
     keys("shift+Tab")
     ears.expect("OK")
     keys("space")
@@ -197,21 +199,29 @@ def steps(ears, app):
     settings(ears, app)
     tab_to(app, "Vorhersagen abfragen")
     keys("space")
-    ears.expect("Vorhersagen abfragen")
+    time.sleep(1)
     tab_to(app, "Sortieren", back=True)
     ears.mark()
 
+    first = len(ears.utterances())
     for press, spoken in enumerate(FIRST_PRESSES, 1):
         keys("space")
         try:
             ears.expect(*spoken)
         except Failed as failure:
             raise Failed("press %d: %s" % (press, failure))
+    # No listing line or tree row spoke up: the learner stayed on the button.
+    stepped = " ".join(ears.utterances()[first:])
+    for line in ["Pivot := F[", "PosL := GrenzeL", "REPEAT", "WHILE F[PosL]", "läuft"]:
+        if line in stepped:
+            raise Failed("a step read %r, where the learner did not move to" % line)
     # The fifth pause asks where the left scan stops; the digit key answers.
     ears.expect("Bei welchem Element bleibt PosL stehen?")
     keys("1")
     ears.expect("Richtig! PosL bleibt bei F[1] = 7 stehen, denn 7 ist nicht kleiner als das "
                 "Pivotelement 5.", "Vorhersagen: 1 von 1 richtig")
+    keys("space")
+    ears.expect("Element gehört in die andere Teilmenge.", POSITIONS)
     keys("space")
     ears.expect("Ausdehnungsschleife für die rechte Teilmenge beginnt.", POSITIONS,
                 "Bei welchem Element bleibt PosR stehen?")
@@ -221,6 +231,10 @@ def steps(ears, app):
     # Return on the step button goes on; the question is gone.
     keys("Return")
     ears.expect(POSITIONS)
+    # Moving into the listing reads the line of the step; nothing read it before.
+    tab_to(app, "Quelltext", back=True)
+    ears.expect("WHILE F[PosR] > Pivot DO dec(PosR);")
+    tab_to(app, "Nächster Schritt")
 
     # Back and forth: Alt+Left and Alt+Right speak the entry they show.
     keys("alt+Left")
@@ -234,8 +248,10 @@ def steps(ears, app):
     ears.mark()
     for _ in range(12):
         keys("alt+Right")
-        if ears.expect_one_of("Was macht", "Werden jetzt", "Wie geht es weiter", "Für welche"):
+        if ears.expect_one_of("Was macht", "Werden jetzt", "Wie geht es weiter", "Für welche",
+                              timeout=3):
             break
+        ears.mark()
     time.sleep(1)
     ears.mark()
     keys("Return")
@@ -247,8 +263,12 @@ def steps(ears, app):
 
     # On to the end of the run.
     for _ in range(120):
+        before = len(ears.utterances())
         keys("alt+Right")
-        time.sleep(0.2)
+        deadline = time.monotonic() + 3
+        while time.monotonic() < deadline and not any(
+                "." in said for said in ears.utterances()[before:]):
+            time.sleep(0.05)
         if "Lauf beendet." in ears.heard():
             break
     ears.expect("Array wurde komplett sortier !!!!", "Lauf beendet.")

@@ -39,10 +39,18 @@ int AccessibleEventSpy::Count(const QObject *object) const
 void AccessibleEventSpy::Clear()
 {
     sources.clear();
+    texts.clear();
 }
 
 void AccessibleEventSpy::Record(QAccessibleEvent *event)
 {
-    if (activeSpy && event->type() == activeSpy->kind)
-        activeSpy->sources.append(event->object());
+    if (!activeSpy || event->type() != activeSpy->kind)
+        return;
+    activeSpy->sources.append(event->object());
+    if (event->type() == QAccessible::TextInserted)
+        activeSpy->texts << static_cast<QAccessibleTextInsertEvent *>(event)->textInserted();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        activeSpy->texts << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#endif
 }
