@@ -53,7 +53,12 @@ void tst_Narrator::eventsOfAnAction_data()
     QTest::addColumn<QString>("source"); // a control's object name, or none for spoken text
     QTest::addColumn<QStringList>("spoken");
 
+    // Beside the focus: an announcement where Qt has them, else inserted text.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const int text = QAccessible::Announcement;
+#else
     const int text = QAccessible::TextInserted;
+#endif
     const int focus = QAccessible::Focus;
     const QStringList none;
     QTest::newRow("first press: the explanation, then the picture")
@@ -102,6 +107,9 @@ void tst_Narrator::eventsOfAnAction()
     feld[2] = 1;
     feld[3] = 2;
     rig.Confirm(feld, 3, false);
+    // A screen reader hears what is said beside the focus of the active window.
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
     main.cmdNext->setFocus();
     QVERIFY(!main.lbxQuickSource->hasFocus() && !main.tvwAufrufe->hasFocus());
     AccessibleEventSpy spy(static_cast<QAccessible::Event>(kind));
@@ -113,7 +121,12 @@ void tst_Narrator::eventsOfAnAction()
 
     Act(rig, action);
     if (source.isEmpty()) {
-        QTRY_COMPARE(spy.Texts(), spoken);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        const QObject *beside = QApplication::focusWidget();
+#else
+        const QObject *beside = nullptr;
+#endif
+        QTRY_COMPARE(spy.Texts(beside), spoken);
     } else {
         QCoreApplication::processEvents();
         QCOMPARE(spy.Count(main.findChild<QObject *>(source)), 0);

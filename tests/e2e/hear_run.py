@@ -157,6 +157,8 @@ def settings(ears, app):
         if column:
             keys("Right")
         keys(value, "Return")
+        time.sleep(0.3)
+    time.sleep(1)
     ears.mark()
     # The focused cell is read with its column when the learner moves to it.
     keys("Left")

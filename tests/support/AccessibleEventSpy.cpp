@@ -36,6 +36,16 @@ int AccessibleEventSpy::Count(const QObject *object) const
     return static_cast<int>(sources.count(object));
 }
 
+QStringList AccessibleEventSpy::Texts(const QObject *object) const
+{
+    QStringList sent;
+    for (const auto &[source, text] : texts) {
+        if (source == object)
+            sent << text;
+    }
+    return sent;
+}
+
 void AccessibleEventSpy::Clear()
 {
     sources.clear();
@@ -48,9 +58,11 @@ void AccessibleEventSpy::Record(QAccessibleEvent *event)
         return;
     activeSpy->sources.append(event->object());
     if (event->type() == QAccessible::TextInserted)
-        activeSpy->texts << static_cast<QAccessibleTextInsertEvent *>(event)->textInserted();
+        activeSpy->texts.append(
+            {event->object(), static_cast<QAccessibleTextInsertEvent *>(event)->textInserted()});
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (event->type() == QAccessible::Announcement)
-        activeSpy->texts << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+        activeSpy->texts.append(
+            {event->object(), static_cast<QAccessibleAnnouncementEvent *>(event)->message()});
 #endif
 }

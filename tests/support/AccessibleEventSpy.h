@@ -20,8 +20,9 @@ public:
     // How many events of the kind were sent for `object` since the last Clear.
     int Count(const QObject *object) const;
     // The texts of the events of the kind that carry one (inserted text,
-    // announcements), in the order sent since the last Clear.
-    const QStringList &Texts() const { return texts; }
+    // announcements) sent for `object`, in the order sent since the last
+    // Clear; for nullptr, those of objects that have no QObject.
+    QStringList Texts(const QObject *object) const;
     void Clear();
 
 private:
@@ -29,6 +30,6 @@ private:
 
     QAccessible::Event kind;
     QList<const QObject *> sources;
-    QStringList texts;
+    QList<std::pair<const QObject *, QString>> texts;
     QAccessible::UpdateHandler previousHandler = nullptr;
 };
