@@ -1,5 +1,6 @@
 #include "ExampleChoice.h"
 
+#include "Announcer.h"
 #include "ExampleValues.h"
 #include "RunSession.h"
 
@@ -11,9 +12,10 @@ namespace {
 enum Entry { kOwn, kRandom, kAscending, kDescending, kAllEqual, kWorstCase };
 } // namespace
 
-ExampleChoice::ExampleChoice(RunSession &session, QComboBox &box)
+ExampleChoice::ExampleChoice(RunSession &session, QComboBox &box, Announcer &voice)
     : session(session)
     , box(box)
+    , voice(voice)
     , random(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()))
 {
     connect(&box, &QComboBox::activated, this, &ExampleChoice::Choose);
@@ -31,6 +33,7 @@ void ExampleChoice::SettingsClosed()
 
 void ExampleChoice::Choose(int entry)
 {
+    voice.Say(box.itemText(entry));
     if (entry == kOwn || !session.CanConfigure())
         return;
     const qint32 count = session.SettingsValues().AnzWerte;

@@ -109,6 +109,7 @@ void PredictionPanel::ShowQuestion()
 
     const bool focusNearby = FocusNearby();
     const QList<QPushButton *> previous = std::exchange(answerButtons, {});
+    ++answersBuilt;
     decisionOnView.reset();
     if (question)
         ShowPredictionAnswers();
@@ -131,7 +132,10 @@ void PredictionPanel::ShowPredictionAnswers()
     for (const PredictionQuestion::Answer &answer : question.Answers) {
         QPushButton *button = NewAnswer(answer.Caption, answer.AccessibleName);
         const auto index = static_cast<int>(answerButtons.size());
-        connect(button, &QPushButton::clicked, this, [this, index] { session.Answer(index); });
+        connect(button, &QPushButton::clicked, this, [this, index, built = answersBuilt] {
+            if (AnswersOpen(built))
+                session.Answer(index);
+        });
         answerButtons << button;
     }
     ShowAnswers(question.AsksForPosition() ? kPositionColumns : kWordColumns, controls.ask);
@@ -147,7 +151,10 @@ void PredictionPanel::ShowDecisionAnswers()
         QPushButton *button = NewAnswer(caption, caption);
         button->setAccessibleDescription(decision.Text);
         const auto index = static_cast<int>(answerButtons.size());
-        connect(button, &QPushButton::clicked, this, [this, index] { session.Decide(index); });
+        connect(button, &QPushButton::clicked, this, [this, index, built = answersBuilt] {
+            if (AnswersOpen(built))
+                session.Decide(index);
+        });
         widest = std::max(widest, button->sizeHint().width());
         answerButtons << button;
     }
@@ -174,6 +181,11 @@ void PredictionPanel::ShowAnswers(int columns, QWidget *after)
         QWidget::setTabOrder(previous, button);
         previous = button;
     }
+}
+
+bool PredictionPanel::AnswersOpen(qint32 built) const
+{
+    return built == answersBuilt && (session.OpenQuestion() || session.OpenDecision());
 }
 
 // The window's focus widget, whether the window is active or not.

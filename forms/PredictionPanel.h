@@ -69,6 +69,8 @@ private:
     // The answers of a prediction, of a decision.
     void ShowPredictionAnswers();
     void ShowDecisionAnswers();
+    // The answers built `built`-th are those of the open question or decision.
+    bool AnswersOpen(qint32 built) const;
     // The focus is on the step button or in the column.
     bool FocusNearby() const;
     bool AnswerHasFocus() const;
@@ -81,5 +83,8 @@ private:
     QList<QPushButton *> answerButtons;
     // The pause of the decision whose answers are on view.
     std::optional<qint32> decisionOnView;
+    // How many times answers were built: a button answers only while its
+    // question is open, never one asked after it.
+    qint32 answersBuilt = 0;
     QList<QShortcut *> digitKeys;
 };

@@ -6,6 +6,7 @@
 #include "ExampleChoice.h"
 #include "FormFonts.h"
 #include "HistoryNavigator.h"
+#include "Narrator.h"
 #include "OverviewBand.h"
 #include "PictureDescription.h"
 #include "PredictionPanel.h"
@@ -57,6 +58,8 @@ TfrmMain::TfrmMain(QWidget *parent)
     explainPalette.setColor(QPalette::Base, explainPalette.color(QPalette::Button));
     edtExplain->setPalette(explainPalette);
 
+    nextDescription = cmdNext->accessibleDescription();
+    ShowPhase();
     connect(&session, &RunSession::StateChanged, this, &TfrmMain::ShowPhase);
     connect(&session, &RunSession::StepAnnounced, this, &TfrmMain::ShowStepText);
     connect(&session, &RunSession::EntryShown, this, &TfrmMain::ShowEntry);
@@ -74,7 +77,10 @@ TfrmMain::TfrmMain(QWidget *parent)
                                                                lblVertauschungen, lblAufrufe,
                                                                lblTiefe, lblFeld});
     calls = std::make_unique<CallTree>(session, *tvwAufrufe);
-    examples = std::make_unique<ExampleChoice>(session, *cboBeispielwerte);
+    examples = std::make_unique<ExampleChoice>(session, *cboBeispielwerte, voice);
+    narrator = std::make_unique<Narrator>(session, voice);
+    counters = std::make_unique<ReaderStops>(QList<QWidget *>{
+        lblSchrittzaehler, lblVergleiche, lblVertauschungen, lblAufrufe, lblTiefe, lblFeld});
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -163,6 +169,13 @@ void TfrmMain::ShowPhase()
     cmdNext->setText(betweenRuns ? tr("Sortieren") : tr("Nächster Schritt"));
     cmdNext->setEnabled(session.CanStart());
     cmdEinstell->setEnabled(betweenRuns);
+    // Until values are chosen the button cannot be pressed; it says why.
+    if (!session.CanStart())
+        ChangeAccessibleDescription(cmdNext,
+                                    tr("Noch nicht möglich: zuerst Werte wählen, unter "
+                                       "„Einstellungen“ mit OK oder unter „Beispielwerte“"));
+    else if (!session.HasEntryOnView())
+        ChangeAccessibleDescription(cmdNext, nextDescription);
 }
 
 void TfrmMain::ShowStepText(const WalkStep &step)

@@ -2,7 +2,9 @@
 
 #include "ui_UMain.h"
 
+#include "Announcer.h"
 #include "CallPanelPainter.h"
+#include "ReaderStops.h"
 #include "RunSession.h"
 #include "TCanvas.h"
 
@@ -13,6 +15,7 @@
 class CallTree;
 class ExampleChoice;
 class HistoryNavigator;
+class Narrator;
 class OverviewBand;
 class PredictionPanel;
 
@@ -43,6 +46,8 @@ public:
     HistoryNavigator &History() { return *history; }
     // Questions about what the walk does next, below the history's controls.
     PredictionPanel &Predictions() { return *predictions; }
+    // What a screen reader is told to say, beside what the focus brings.
+    Announcer &Voice() { return voice; }
 
     // Tells a screen reader what the picture on view shows: the drawing's
     // accessible description, and the step button's (the explanation on
@@ -82,6 +87,11 @@ private:
     // with: it is destroyed, and the worker joined, before them.
     RunSession session;
     bool formShowDone = false;
+    // The step button's description while it can start a run.
+    QString nextDescription;
+    Announcer voice;
+    std::unique_ptr<ReaderStops> counters;
+    std::unique_ptr<Narrator> narrator;
     std::unique_ptr<HistoryNavigator> history;
     std::unique_ptr<PredictionPanel> predictions;
     std::unique_ptr<OverviewBand> overview;

@@ -7,7 +7,7 @@ ZM_PACKAGES=(
     fonts-liberation2
     libbenchmark-dev libgtest-dev
     xvfb xauth xdotool x11-utils imagemagick libxcb1-dev libxcb-damage0-dev openbox
-    dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+    dbus at-spi2-core python3-gi gir1.2-atspi-2.0 orca speech-dispatcher
     desktop-file-utils appstream jq clang-format
 )
 

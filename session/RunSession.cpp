@@ -129,6 +129,7 @@ void RunSession::Answer(qint32 chosen)
     feedback = round.Answer(chosen);
     score = round.ScoreText();
     emit QuestionChanged();
+    emit Answered();
     // The walk waits at its pause; in automatic mode its timer runs again.
     ArmTimer();
 }
@@ -152,6 +153,7 @@ void RunSession::Decide(qint32 chosen)
         Sorter->ResumeStep();
     }
     emit QuestionChanged();
+    emit Answered();
 }
 
 void RunSession::Close()

@@ -142,6 +142,10 @@ signals:
     // A question or decision opened or closed, an answer was given, or the
     // run ended.
     void QuestionChanged();
+    // An answer to the open question or decision was taken: its feedback and
+    // the score are on view, also when they read as before. A right decision
+    // has let the walk go on already.
+    void Answered();
     // Ready values were chosen for the next run; the settings hold them from now on.
     void ValuesChosen(const ValueSet &run);
 

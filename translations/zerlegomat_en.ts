@@ -553,6 +553,10 @@
         <source>Feld F</source>
         <translation>Array F</translation>
     </message>
+    <message>
+        <source>Noch nicht möglich: zuerst Werte wählen, unter „Einstellungen“ mit OK oder unter „Beispielwerte“</source>
+        <translation>Not possible yet: first choose values, under “Settings” with OK or under “Example values”</translation>
+    </message>
 </context>
 <context>
     <name>ValueCellDelegate</name>

@@ -1,5 +1,7 @@
 #include "CallTreeView.h"
 
+#include "FocusedRow.h"
+
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QStyleOptionHeader>
@@ -75,6 +77,25 @@ QItemSelectionModel::SelectionFlags CallTreeView::selectionCommand(const QModelI
     if (event && !showing)
         return QItemSelectionModel::NoUpdate;
     return QTreeWidget::selectionCommand(index, event);
+}
+
+// A tree announces its new current item as focused, which would take a
+// screen reader's focus away from the control the learner is using. The tree
+// draws no focus across all columns, so beyond that announcement QTreeView
+// adds nothing to the item view's own handling.
+void CallTreeView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (hasFocus())
+        QTreeWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
+void CallTreeView::focusInEvent(QFocusEvent *event)
+{
+    QTreeWidget::focusInEvent(event);
+    FocusedRow::AnnounceOnceFocused(
+        this, [this] { QTreeWidget::currentChanged(currentIndex(), currentIndex()); });
 }
 
 void CallTreeView::SelectionChanged()

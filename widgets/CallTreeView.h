@@ -6,6 +6,8 @@
 // only the cursor; the selection marks the call on view and changes only
 // when the program shows another entry, or when an assistive technology
 // selects an item, which is its way of activating it (selectedByAssistant).
+// The item of the call on view tells a screen reader nothing while the
+// keyboard focus is elsewhere; moving into the tree reads it.
 class CallTreeView : public QTreeWidget
 {
     Q_OBJECT
@@ -22,6 +24,8 @@ signals:
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     void SelectionChanged();

@@ -80,11 +80,15 @@ QString ValueGrid::Cells(int col, int row) const
     return cell->text();
 }
 
+// The hidden column headers name each column as its head cell does: a
+// screen reader reads a cell with its column's header.
 void ValueGrid::SetCells(int col, int row, const QString &text)
 {
     QTableWidgetItem *cell = item(row, col);
     Q_ASSERT(cell);
     cell->setText(text);
+    if (row == kHeadRow)
+        setHorizontalHeaderItem(col, new QTableWidgetItem(text));
 }
 
 // Qt's views only report Enter as activated(); here it opens the editor as F2 does.

@@ -36,13 +36,33 @@ int AccessibleEventSpy::Count(const QObject *object) const
     return static_cast<int>(sources.count(object));
 }
 
+QStringList AccessibleEventSpy::Texts(const QObject *object) const
+{
+    QStringList sent;
+    for (const auto &[source, text] : texts) {
+        if (source == object)
+            sent << text;
+    }
+    return sent;
+}
+
 void AccessibleEventSpy::Clear()
 {
     sources.clear();
+    texts.clear();
 }
 
 void AccessibleEventSpy::Record(QAccessibleEvent *event)
 {
-    if (activeSpy && event->type() == activeSpy->kind)
-        activeSpy->sources.append(event->object());
+    if (!activeSpy || event->type() != activeSpy->kind)
+        return;
+    activeSpy->sources.append(event->object());
+    if (event->type() == QAccessible::TextInserted)
+        activeSpy->texts.append(
+            {event->object(), static_cast<QAccessibleTextInsertEvent *>(event)->textInserted()});
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        activeSpy->texts.append(
+            {event->object(), static_cast<QAccessibleAnnouncementEvent *>(event)->message()});
+#endif
 }

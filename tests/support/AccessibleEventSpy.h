@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QList>
 #include <QObject>
+#include <QStringList>
 
 // Records the accessibility events of one kind that the program sends, as a
 // screen reader's bridge would receive them. Offscreen no screen reader is
@@ -18,6 +19,10 @@ public:
 
     // How many events of the kind were sent for `object` since the last Clear.
     int Count(const QObject *object) const;
+    // The texts of the events of the kind that carry one (inserted text,
+    // announcements) sent for `object`, in the order sent since the last
+    // Clear; for nullptr, those of objects that have no QObject.
+    QStringList Texts(const QObject *object) const;
     void Clear();
 
 private:
@@ -25,5 +30,6 @@ private:
 
     QAccessible::Event kind;
     QList<const QObject *> sources;
+    QList<std::pair<const QObject *, QString>> texts;
     QAccessible::UpdateHandler previousHandler = nullptr;
 };

@@ -1,0 +1,50 @@
+#include "Narrator.h"
+
+#include "Announcer.h"
+#include "PictureDescription.h"
+#include "RunSession.h"
+#include "WalkTexts.h"
+
+Narrator::Narrator(RunSession &session, Announcer &announcer)
+    : session(session)
+    , announcer(announcer)
+{
+    connect(&session, &RunSession::EntryShown, this, &Narrator::TellEntry);
+    connect(&session, &RunSession::QuestionChanged, this, &Narrator::TellQuestion);
+    connect(&session, &RunSession::Answered, this, &Narrator::TellAnswer);
+}
+
+void Narrator::TellEntry()
+{
+    for (const QString &text : std::exchange(held, {}))
+        announcer.Say(text);
+    const WalkPause &entry = session.EntryOnView();
+    announcer.Say(WalkTexts::Explanation(entry.Step));
+    announcer.Say(PictureDescription::Of(entry));
+}
+
+// Said once when it opens; a decision stays open after a wrong answer.
+void Narrator::TellQuestion()
+{
+    const auto &question = session.OpenQuestion();
+    const auto &decision = session.OpenDecision();
+    if (!question && !decision) {
+        openTold.reset();
+        return;
+    }
+    const QString text = question ? question->Text : decision->Text;
+    if (openTold != text)
+        announcer.Say(text);
+    openTold = text;
+}
+
+void Narrator::TellAnswer()
+{
+    const QStringList told{session.Feedback(), session.Score()};
+    if (session.CurrentPhase() == RunSession::Phase::Walking) {
+        held = told;
+        return;
+    }
+    for (const QString &text : told)
+        announcer.Say(text);
+}

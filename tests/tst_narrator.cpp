@@ -1,0 +1,137 @@
+#include "AccessibleEventSpy.h"
+#include "PredictionPanel.h"
+#include "ProgramRig.h"
+#include "UMain.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+// What the main window sends a screen reader when the learner acts: the
+// words of the entry that comes on view, the question, the feedback and the
+// score, spoken beside the focus; and no focus event from the listing or the
+// tree, whose marked row moves with each step while the learner's focus
+// stays on the control used.
+class tst_Narrator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eventsOfAnAction_data();
+    void eventsOfAnAction();
+};
+
+namespace {
+
+// The worked example 3 1 2.
+const QString kFirstCall
+    = QStringLiteral("Aufruf QuickSort(1,3), Ebene 1: F[1] = 3, F[2] = 1, F[3] = 2.");
+const QString kPivot = kFirstCall + QStringLiteral(" Pivotelement = 1.");
+const QString kPositions = kPivot + QStringLiteral(" PosL = 1, PosR = 3.");
+
+void Act(ProgramRig &rig, const QString &action)
+{
+    TfrmMain &main = rig.Main();
+    if (action == QLatin1String("press"))
+        QVERIFY(rig.ClickNextAndWait());
+    else if (action == QLatin1String("back"))
+        main.cmdSchrittZurueck->click();
+    else if (action == QLatin1String("ask"))
+        main.chkVorhersagen->setChecked(true);
+    else if (action.startsWith(QLatin1String("answer ")))
+        main.Predictions().AnswerButtons().at(action.mid(7).toInt() - 1)->click();
+    else
+        QFAIL(qPrintable(action));
+}
+
+} // namespace
+
+void tst_Narrator::eventsOfAnAction_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("source"); // a control's object name, or none for spoken text
+    QTest::addColumn<QStringList>("spoken");
+
+    // Beside the focus: an announcement where Qt has them, else inserted text.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const int text = QAccessible::Announcement;
+#else
+    const int text = QAccessible::TextInserted;
+#endif
+    const int focus = QAccessible::Focus;
+    const QStringList none;
+    QTest::newRow("first press: the explanation, then the picture")
+        << none << "press" << text << QString()
+        << QStringList{"Quicksort wird das erste mal aufgerufen, die Arbeit beginnt. "
+                       + kFirstCall};
+    QTest::newRow("second press: the pivot chosen, then the picture")
+        << QStringList{"press"} << "press" << text << QString()
+        << QStringList{"Als Pivotelement wurde F[2] ausgwählt (1). " + kPivot};
+    QTest::newRow("a press: the listing's new line sends no focus")
+        << QStringList{"press"} << "press" << focus << "lbxQuickSource" << none;
+    QTest::newRow("a press: the tree's new call sends no focus")
+        << none << "press" << focus << "tvwAufrufe" << none;
+    QTest::newRow("step back: the entry before")
+        << QStringList{"press", "press"} << "back" << text << QString()
+        << QStringList{"Quicksort wird das erste mal aufgerufen, die Arbeit beginnt. "
+                       + kFirstCall};
+    QTest::newRow("a question opens: after the step's words")
+        << QStringList{"ask", "press", "press", "press", "press"} << "press" << text << QString()
+        << QStringList{"Ausdehnungsschleife für die linke Teilmenge beginnt. " + kPositions
+                       + " Bei welchem Element bleibt PosL stehen?"};
+    QTest::newRow("a right answer: the feedback, then the score")
+        << QStringList{"ask", "press", "press", "press", "press", "press"} << "answer 1" << text
+        << QString()
+        << QStringList{"Richtig! PosL bleibt bei F[1] = 3 stehen, denn 3 ist nicht kleiner als "
+                       "das Pivotelement 1. Vorhersagen: 1 von 1 richtig."};
+    QTest::newRow("a wrong answer: the feedback, then the score")
+        << QStringList{"ask", "press", "press", "press", "press", "press"} << "answer 2" << text
+        << QString()
+        << QStringList{"Leider nicht. PosL bleibt bei F[1] = 3 stehen, denn 3 ist nicht kleiner "
+                       "als das Pivotelement 1. Vorhersagen: 0 von 1 richtig."};
+}
+
+void tst_Narrator::eventsOfAnAction()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, action);
+    QFETCH(int, kind);
+    QFETCH(QString, source);
+    QFETCH(QStringList, spoken);
+
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    TFeld feld;
+    feld[1] = 3;
+    feld[2] = 1;
+    feld[3] = 2;
+    rig.Confirm(feld, 3, false);
+    // A screen reader hears what is said beside the focus of the active window.
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    main.cmdNext->setFocus();
+    QVERIFY(!main.lbxQuickSource->hasFocus() && !main.tvwAufrufe->hasFocus());
+    AccessibleEventSpy spy(static_cast<QAccessible::Event>(kind));
+    QVERIFY2(QAccessible::isActive(), "no accessibility on this platform");
+    for (const QString &earlier : std::as_const(before))
+        Act(rig, earlier);
+    QCoreApplication::processEvents();
+    spy.Clear();
+
+    Act(rig, action);
+    if (source.isEmpty()) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        const QObject *beside = QApplication::focusWidget();
+#else
+        const QObject *beside = nullptr;
+#endif
+        QTRY_COMPARE(spy.Texts(beside), spoken);
+    } else {
+        QCoreApplication::processEvents();
+        QCOMPARE(spy.Count(main.findChild<QObject *>(source)), 0);
+    }
+}
+
+QTEST_MAIN(tst_Narrator)
+#include "tst_narrator.moc"
