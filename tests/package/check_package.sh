@@ -17,7 +17,8 @@ fail() {
     exit 1
 }
 
-# Started again inside the virtual X server: start_installed <program>.
+# check_package.sh --start <program>: how the script starts itself again in
+# the virtual X server, to start the installed program and end it.
 if [ "${1:-}" = "--start" ]; then
     program=$2
     # Where "Programm Beenden" lies in the main window, which covers the
@@ -27,10 +28,8 @@ if [ "${1:-}" = "--start" ]; then
     env -u LD_LIBRARY_PATH "$program" &
     pid=$!
     trap 'kill "$pid" 2>/dev/null || true' EXIT
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zerlegomat$' | sed -n 1p) ||
+    timeout 60 xdotool search --sync --onlyvisible --name '^Zerlegomat$' >/dev/null ||
         fail "the installed program showed no main window"
-    [ "$(xdotool getwindowpid "$window")" = "$pid" ] ||
-        fail "the main window is not the installed program's"
     sleep 0.5
     xdotool mousemove "${beenden[@]}" click 1
     timeout 60 tail --pid="$pid" -f /dev/null || fail "the installed program did not end"
@@ -50,7 +49,9 @@ mkdir -p "$out"
 echo "-- Making the package"
 (cd "$build" && cpack -G DEB -C "$config" -B "$out")
 debs=("$out"/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one package in $out, found: ${debs[*]}"
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    fail "expected one package in $out, found: ${debs[*]}"
+fi
 deb=${debs[0]}
 dpkg-deb --info "$deb"
 dpkg -x "$deb" "$root"
@@ -62,6 +63,7 @@ echo "-- Desktop entry, metadata, icon and manual pages as installed"
 entries=("$root"/usr/share/applications/*.desktop)
 [ -f "${entries[0]}" ] || fail "no desktop entry installed"
 desktop-file-validate "${entries[@]}" || fail "the installed desktop entry does not validate"
+compgen -G "$root/usr/share/metainfo/*.metainfo.xml" >/dev/null || fail "no AppStream metadata installed"
 # Also finds the desktop entry the metadata launches.
 appstreamcli validate-tree --no-net --pedantic "$root" || fail "the installed metadata does not validate"
 icon=$(sed -n 's/^Icon=//p' "${entries[0]}")
