@@ -74,7 +74,7 @@ command=$(sed -n 's/^Exec=//p' "${entries[0]}")
 # lintian asks for a manual page in English; the German one is ours to check.
 for page in man6/zerlegomat.6.gz de/man6/zerlegomat.6.gz; do
     [ -s "$root/usr/share/man/$page" ] || fail "manual page $page not installed"
-    text=$(MANWIDTH=80 man -l "$root/usr/share/man/$page")
+    text=$(MANWIDTH=80 man -l "$root/usr/share/man/$page") || fail "manual page $page does not render"
     [[ $text == *"zerlegomat - "* ]] || fail "manual page $page does not name zerlegomat"
 done
 
