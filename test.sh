@@ -3,7 +3,8 @@
 # test suite headless: once as it is, once under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the tests of the worker and the windows once
 # more under ThreadSanitizer. The program is also built once with a
-# multi-configuration generator, as on Windows and macOS.
+# multi-configuration generator, as on Windows and macOS, and from that build
+# its Debian package is made, checked, installed and started.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
@@ -18,9 +19,10 @@ echo "== Build and tests"
 zm_build build -DCMAKE_BUILD_TYPE=Debug -DZM_WARNINGS_AS_ERRORS=ON -DZM_BUILD_BENCHMARKS=ON
 ctest --test-dir build --output-on-failure
 
-echo "== The program with a multi-configuration generator, without the tests"
+echo "== The program with a multi-configuration generator, without the tests, and its Debian package"
 cmake -S . -B build-multi -G "Ninja Multi-Config" -DZM_WARNINGS_AS_ERRORS=ON -DBUILD_TESTING=OFF
-cmake --build build-multi --config Release --target zerlegomat --parallel "$(nproc)"
+cmake --build build-multi --config Release --parallel "$(nproc)"
+tests/package/check_package.sh build-multi Release
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 zm_build build-asan -DCMAKE_BUILD_TYPE=Debug -DZM_WARNINGS_AS_ERRORS=ON \

@@ -9,6 +9,7 @@ ZM_PACKAGES=(
     xvfb xauth xdotool x11-utils imagemagick libxcb1-dev libxcb-damage0-dev openbox
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0 orca speech-dispatcher
     desktop-file-utils appstream jq clang-format
+    dpkg-dev file lintian man-db
 )
 
 zm_install_packages() {
