@@ -2,7 +2,7 @@
 // takes until the next step is on view, what a whole walk costs when nothing
 // waits, and how much processor time a paused worker uses.
 #include "BenchSupport.h"
-#include "RecordingWindow.h"
+#include "RecordingListener.h"
 #include "ServeUntil.h"
 #include "TQuicksort.h"
 #include "WalkRecorder.h"
@@ -17,13 +17,13 @@
 
 namespace {
 
-// A worker over the ten values, with recorders in place of the window and
+// A worker over the ten values, with recorders in place of the listener and
 // the drawing; the end of a run reloads the same values.
 struct TenValueWorker
 {
-    RecordingWindow window;
+    RecordingListener listener;
     CountingDrawing drawing;
-    TQuicksort sorter{window, drawing};
+    TQuicksort sorter{listener, drawing};
 
     // The step button: starts the next run, or lets the walk go on.
     void Press() { PressStep(sorter, {kDeepest, 10}); }
@@ -32,16 +32,16 @@ struct TenValueWorker
 void GoOnToStepShown(benchmark::State &state)
 {
     TenValueWorker worker;
-    auto &window = worker.window;
+    auto &listener = worker.listener;
 
     std::vector<double> microseconds;
     QElapsedTimer clock;
     for (auto _ : state) {
-        const auto pauses = window.atPauses.size();
-        const int runs = window.runsFinished;
+        const auto pauses = listener.atPauses.size();
+        const int runs = listener.runsEnded;
         clock.start();
         worker.Press();
-        ServeUntil([&] { return window.atPauses.size() > pauses || window.runsFinished > runs; });
+        ServeUntil([&] { return listener.atPauses.size() > pauses || listener.runsEnded > runs; });
         const double elapsed = double(clock.nsecsElapsed()) / 1000.0;
         state.SetIterationTime(elapsed / 1e6);
         microseconds.push_back(elapsed);
@@ -67,7 +67,7 @@ void PausedWorkerCpu(benchmark::State &state)
 {
     TenValueWorker worker;
     worker.Press();
-    ServeUntil([&] { return worker.window.atPauses.size() == 1; });
+    ServeUntil([&] { return worker.listener.atPauses.size() == 1; });
 
     for (auto _ : state) {
         const std::clock_t before = std::clock();

@@ -36,7 +36,7 @@ struct FinishedRun
         ended = true;
     }
     TfrmMain &Main() { return rig.Main(); }
-    RunHistory &Entries() { return Main().Session().History(); }
+    const RunHistory &Entries() { return Main().Session().History(); }
 };
 
 // Serves what the press left to do: the repaints of the window, the

@@ -4,6 +4,8 @@
 #include "RunSession.h"
 #include "WalkTexts.h"
 
+#include <QHeaderView>
+
 namespace {
 enum Column { kCall, kState };
 } // namespace
@@ -12,6 +14,9 @@ CallTree::CallTree(RunSession &session, CallTreeView &tree)
     : session(session)
     , tree(tree)
 {
+    // A call's name is read whole at any depth; its state takes what is left.
+    tree.header()->setSectionResizeMode(kCall, QHeaderView::ResizeToContents);
+    tree.header()->setStretchLastSection(true);
     connect(&tree, &QTreeWidget::itemActivated, this, &CallTree::ShowFirstEntryOf);
     connect(&tree, &CallTreeView::selectedByAssistant, this, &CallTree::ShowFirstEntryOf);
     connect(&session, &RunSession::EntryShown, this, &CallTree::ShowRun);

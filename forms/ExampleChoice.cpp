@@ -20,15 +20,13 @@ ExampleChoice::ExampleChoice(RunSession &session, QComboBox &box, Announcer &voi
 {
     connect(&box, &QComboBox::activated, this, &ExampleChoice::Choose);
     connect(&session, &RunSession::StateChanged, this, &ExampleChoice::ShowState);
+    connect(&session, &RunSession::ValuesChanged, this, &ExampleChoice::ShowOwnValues);
     ShowState();
 }
 
-void ExampleChoice::SettingsClosed()
+void ExampleChoice::ShowOwnValues()
 {
-    const ValueSet held = session.SettingsValues();
-    if (box.currentIndex() != kOwn
-        && (held.AnzWerte != chosen.AnzWerte || !(held.Werte == chosen.Werte)))
-        box.setCurrentIndex(kOwn);
+    box.setCurrentIndex(kOwn);
 }
 
 void ExampleChoice::Choose(int entry)
@@ -39,22 +37,21 @@ void ExampleChoice::Choose(int entry)
     const qint32 count = session.SettingsValues().AnzWerte;
     switch (entry) {
     case kRandom:
-        chosen = ValueSet{ExampleValues::Random(random), count};
+        session.ChooseValues(ValueSet{ExampleValues::Random(random), count});
         break;
     case kAscending:
-        chosen = ExampleValues::Of(ExampleKind::Ascending, count);
+        session.ChooseValues(ExampleValues::Of(ExampleKind::Ascending, count));
         break;
     case kDescending:
-        chosen = ExampleValues::Of(ExampleKind::Descending, count);
+        session.ChooseValues(ExampleValues::Of(ExampleKind::Descending, count));
         break;
     case kAllEqual:
-        chosen = ExampleValues::Of(ExampleKind::AllEqual, count);
+        session.ChooseValues(ExampleValues::Of(ExampleKind::AllEqual, count));
         break;
     default:
-        chosen = ExampleValues::Of(ExampleKind::WorstCase, count);
+        session.ChooseValues(ExampleValues::Of(ExampleKind::WorstCase, count));
         break;
     }
-    session.ChooseValues(chosen);
 }
 
 void ExampleChoice::ShowState()

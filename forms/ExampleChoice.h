@@ -3,8 +3,6 @@
 #include <QObject>
 #include <QRandomGenerator>
 
-#include "TFeld.h"
-
 class Announcer;
 class QComboBox;
 class RunSession;
@@ -23,18 +21,13 @@ class ExampleChoice : public QObject
 public:
     ExampleChoice(RunSession &session, QComboBox &box, Announcer &voice);
 
-    // The settings may have changed the values: once they differ from the
-    // ones chosen here, the box shows "Eigene Werte" again.
-    void SettingsClosed();
-
 private:
     void Choose(int entry);
     void ShowState();
+    void ShowOwnValues();
 
     RunSession &session;
     QComboBox &box;
     Announcer &voice;
     QRandomGenerator random;
-    // What the box's entry on view set, while it is not "Eigene Werte".
-    ValueSet chosen;
 };

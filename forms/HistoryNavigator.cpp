@@ -23,20 +23,15 @@ HistoryNavigator::HistoryNavigator(RunSession &session, const HistoryControls &c
     connect(forward, &QShortcut::activated, controls.forward, &QPushButton::click);
 
     connect(&session, &RunSession::StateChanged, this, &HistoryNavigator::ShowState);
-    connect(&session, &RunSession::EntryShown, this, [this] {
-        ShowCounter();
-        ShowState();
-    });
+    connect(&session, &RunSession::EntryShown, this, &HistoryNavigator::ShowCounter);
     ShowCounter();
     ShowState();
 }
 
 void HistoryNavigator::ShowState()
 {
-    const RunSession::Phase phase = session.CurrentPhase();
-    controls.back->setEnabled(session.WalkStill() && session.History().OnView() > 0);
-    controls.forward->setEnabled(phase != RunSession::Phase::Ready
-                                 && phase != RunSession::Phase::Finished);
+    controls.back->setEnabled(session.CanGoBack());
+    controls.forward->setEnabled(session.CanGoForward());
 }
 
 // The counter changes only when an entry comes on view: while a new run

@@ -30,8 +30,7 @@ public:
     HistoryNavigator(RunSession &session, const HistoryControls &controls, QWidget &window);
 
 private:
-    // "Schritt zurück" is usable while the walk stands still and an earlier
-    // entry exists; "Schritt vor" while a run is under way or looked back at.
+    // Each button is usable as the session says.
     void ShowState();
     void ShowCounter();
     // "Bild kopieren": the picture on view, to the clipboard as an image.

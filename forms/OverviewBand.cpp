@@ -11,7 +11,7 @@ OverviewBand::OverviewBand(RunSession &session, const OverviewControls &controls
     , controls(controls)
 {
     connect(controls.step, &QSlider::valueChanged, this, &OverviewBand::SliderMoved);
-    connect(&session, &RunSession::StateChanged, this, &OverviewBand::ShowSlider);
+    connect(&session, &RunSession::StateChanged, this, &OverviewBand::ShowSliderState);
     connect(&session, &RunSession::EntryShown, this, [this] {
         ShowSlider();
         ShowCounters();
@@ -19,12 +19,13 @@ OverviewBand::OverviewBand(RunSession &session, const OverviewControls &controls
     });
 }
 
+void OverviewBand::ShowSliderState()
+{
+    controls.step->setEnabled(session.CanPickEntry());
+}
+
 void OverviewBand::ShowSlider()
 {
-    const bool hasEntry = session.HasEntryOnView();
-    controls.step->setEnabled(hasEntry && session.WalkStill());
-    if (!hasEntry)
-        return;
     const QSignalBlocker quiet(controls.step);
     controls.step->setRange(1, session.History().Size());
     controls.step->setValue(session.History().OnView() + 1);

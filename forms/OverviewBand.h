@@ -32,7 +32,9 @@ public:
     OverviewBand(RunSession &session, const OverviewControls &controls);
 
 private:
-    // Usable while the walk stands still, over the entries the run has reached.
+    // Usable as the session says.
+    void ShowSliderState();
+    // Over the entries the run has reached, at the one on view.
     void ShowSlider();
     void ShowCounters();
     void ShowArray();

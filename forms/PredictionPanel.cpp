@@ -10,6 +10,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
+
+#include <utility>
 
 namespace {
 
@@ -43,18 +46,20 @@ PredictionPanel::PredictionPanel(RunSession &session, const PredictionControls &
     controls.decide->installEventFilter(this);
     connect(controls.ask, &QCheckBox::toggled, &session, &RunSession::SetAsking);
     connect(controls.decide, &QCheckBox::toggled, &session, &RunSession::SetDeciding);
-    // Ticking one box unticks the other.
-    QCheckBox *ask = controls.ask;
-    QCheckBox *decide = controls.decide;
-    connect(ask, &QCheckBox::toggled, decide, [decide](bool ticked) {
-        if (ticked)
-            decide->setChecked(false);
-    });
-    connect(decide, &QCheckBox::toggled, ask, [ask](bool ticked) {
-        if (ticked)
-            ask->setChecked(false);
-    });
+    connect(&session, &RunSession::ActiveAidChanged, this, &PredictionPanel::ShowActiveAid);
     connect(&session, &RunSession::QuestionChanged, this, &PredictionPanel::ShowQuestion);
+    ShowActiveAid();
+}
+
+// The session lets one aid ask at a time; the boxes only show which.
+void PredictionPanel::ShowActiveAid()
+{
+    const RunSession::Aid active = session.ActiveAid();
+    for (const auto &[box, aid] : {std::pair{controls.ask, RunSession::Aid::Predictions},
+                                   std::pair{controls.decide, RunSession::Aid::Decisions}}) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(active == aid);
+    }
 }
 
 void PredictionPanel::AnswerPosition(qint32 position)

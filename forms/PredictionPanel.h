@@ -30,7 +30,7 @@ struct PredictionControls
 };
 
 // Asking the learner to predict the walk, or to make its decisions: the two
-// check boxes, of which at most one is ticked, and the question area they
+// check boxes, which show the aid the session lets ask, and the question area they
 // share: the question, its answer buttons, the feedback and the score. A
 // prediction is answered with a button, a digit key (0 for 10), or a click
 // on the value's cell in the current call's panel; a decision with a button.
@@ -61,6 +61,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void ShowActiveAid();
     void ShowQuestion();
     // The answer buttons, `columns` to a row, after the check box that asked
     // for them in the tab order.

@@ -41,13 +41,8 @@ TfrmEinstell::TfrmEinstell(RunSession &session, QWidget *parent)
     move(kDesignedPlace);
     updnAnzwerte->Associate(edtAnzwerte);
     FormCreate();
-    session.SetSettingsSource([this] { return ValueSet{Werte, AnzWerte}; });
-    connect(&session, &RunSession::ValuesChosen, this, &TfrmEinstell::TakeValues);
-}
-
-TfrmEinstell::~TfrmEinstell()
-{
-    session.SetSettingsSource({});
+    // Ready values chosen outside the dialog are shown as if typed.
+    connect(&session, &RunSession::ValuesChosen, this, &TfrmEinstell::ShowWerte);
 }
 
 void TfrmEinstell::FormCreate()
@@ -69,29 +64,20 @@ void TfrmEinstell::InitGrid()
 
 void TfrmEinstell::ClearWerte()
 {
-    AnzWerte = 1;
-    Werte = TFeld{};
+    session.EditSettings(ValueSet{TFeld{}, 1});
 }
 
-// Columns beyond the count vanish from view while their values stay in
-// Werte; every shown value cell is rewritten as the decimal text of its value,
-// whatever was typed into it.
+// Columns beyond the count vanish from view while their values stay in the
+// settings; every shown value cell is rewritten as the decimal text of its
+// value, whatever was typed into it.
 void TfrmEinstell::ShowWerte()
 {
-    SAusgabe->SetColCount(AnzWerte + 1);
-    for (qint32 i = 1; i <= AnzWerte; ++i) {
+    const ValueSet held = session.SettingsValues();
+    SAusgabe->SetColCount(held.AnzWerte + 1);
+    for (qint32 i = 1; i <= held.AnzWerte; ++i) {
         SAusgabe->SetCells(i, ValueGrid::kHeadRow, QString::number(i));
-        SAusgabe->SetCells(i, ValueGrid::kValueRow, QString::number(Werte[i]));
+        SAusgabe->SetCells(i, ValueGrid::kValueRow, QString::number(held.Werte[i]));
     }
-}
-
-// Ready values chosen outside the dialog are its own from now on, as if typed;
-// they come for the count the dialog holds.
-void TfrmEinstell::TakeValues(const ValueSet &run)
-{
-    Q_ASSERT(run.AnzWerte == AnzWerte);
-    Werte = run.Werte;
-    ShowWerte();
 }
 
 // The edit holds only what the spin control wrote into it, a number from 1
@@ -100,14 +86,15 @@ void TfrmEinstell::edtAnzwerteChange()
 {
     const auto count = IntegerFrom(edtAnzwerte->text());
     if (count && *count >= 1 && *count <= TFeld::kCapacity)
-        AnzWerte = *count;
+        session.EditSettings(ValueSet{session.SettingsValues().Werte, *count});
     ShowWerte();
 }
 
 // All ten, also those beyond the count.
 void TfrmEinstell::cmdZufallClick()
 {
-    Werte = ExampleValues::Random(random);
+    session.EditSettings(
+        ValueSet{ExampleValues::Random(random), session.SettingsValues().AnzWerte});
     ShowWerte();
 }
 
@@ -119,14 +106,17 @@ void TfrmEinstell::SAusgabeSetEditText(int ACol, int /*ARow*/, const QString &Va
 {
     if (ACol < 1 || ACol > TFeld::kCapacity)
         return;
-    if (const auto value = IntegerFrom(Value))
-        Werte[ACol] = *value;
+    if (const auto value = IntegerFrom(Value)) {
+        ValueSet held = session.SettingsValues();
+        held.Werte[ACol] = *value;
+        session.EditSettings(held);
+    }
 }
 
-// The dialog's own data stay as they are; the timer is neither started nor stopped.
+// The settings stay as they are; the timer is neither started nor stopped.
 void TfrmEinstell::cmdSaveClick()
 {
-    session.Configure(ValueSet{Werte, AnzWerte});
+    session.Configure();
     accept();
     session.SetPacing(CbxUseTimer->isChecked(), TbrSpeed->value());
 }

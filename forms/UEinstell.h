@@ -2,17 +2,16 @@
 
 #include "ui_UEinstell.h"
 
-#include "TFeld.h"
-
 #include <QDialog>
 #include <QRandomGenerator>
 
 class RunSession;
 
-// The settings dialog: the program's master copy of the values and their
-// count, and the pacing of the walk. Its OK hands the values, the count and
-// the pacing to the run session; the session takes the values and the count
-// from here once more at the end of every run.
+// The settings dialog: it shows and edits the settings' values and their
+// count, which the run session holds, and the pacing of the walk. Its OK lets
+// the next run take the values and the count and hands the pacing to the
+// session; the session takes the settings' values and count once more at the
+// end of every run.
 //
 // It is created once, only ever hidden between showings, and keeps all it
 // holds from one showing to the next. OK is its only way out: Escape does
@@ -25,13 +24,6 @@ class TfrmEinstell : public QDialog, public Ui::TfrmEinstell
 public:
     // `session` must outlive the dialog.
     explicit TfrmEinstell(RunSession &session, QWidget *parent = nullptr);
-    ~TfrmEinstell() override;
-
-    // All ten values are held at all times, also those beyond the count.
-    // Written only by the dialog's own handlers, on the UI thread.
-    TFeld Werte;
-    /* 1 <= AnzWerte <= TFeld::kCapacity */
-    qint32 AnzWerte = 1;
 
 public slots:
     void edtAnzwerteChange();
@@ -43,7 +35,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void TakeValues(const ValueSet &run);
     void FormCreate();
     void InitGrid();
     void ClearWerte();

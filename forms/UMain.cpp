@@ -38,11 +38,11 @@ void ChangeAccessibleDescription(QWidget *widget, const QString &description)
 }
 } // namespace
 
-TfrmMain::TfrmMain(QWidget *parent)
+TfrmMain::TfrmMain(QWidget *parent, SessionProbes probes)
     : QWidget(parent)
     , canvas(QSize(CallGeometry::kSurfaceWidth, CallGeometry::kSurfaceHeight))
     , painter(canvas)
-    , session(canvas, painter)
+    , session(canvas, painter, std::move(probes))
 {
     {
         const FormFonts::WhileBuilding fonts(this);
@@ -61,8 +61,8 @@ TfrmMain::TfrmMain(QWidget *parent)
     nextDescription = cmdNext->accessibleDescription();
     ShowPhase();
     connect(&session, &RunSession::StateChanged, this, &TfrmMain::ShowPhase);
-    connect(&session, &RunSession::StepAnnounced, this, &TfrmMain::ShowStepText);
-    connect(&session, &RunSession::EntryShown, this, &TfrmMain::ShowEntry);
+    connect(&session, &RunSession::StepShown, this, &TfrmMain::ShowStepText);
+    connect(&session, &RunSession::EntryShown, this, &TfrmMain::ShowEntryOnView);
     history = std::make_unique<HistoryNavigator>(
         session,
         HistoryControls{cmdSchrittZurueck, cmdSchrittVor, lblSchrittzaehler, cmdBildKopieren},
@@ -106,7 +106,8 @@ void TfrmMain::FormShow()
 {
     painter.ClearDrawing(lbxQuickSource->font());
     ImgDarstell->SetCanvas(&canvas);
-    // AutoStep := true, then the worker.
+    pictureShown = &canvas;
+    // Automatic mode on, then the worker.
     session.CreateWorker();
     lbxQuickSource->setFocus();
 }
@@ -147,7 +148,6 @@ void TfrmMain::cmdNextClick()
 void TfrmMain::cmdEinstellClick()
 {
     frmEinstell->exec();
-    examples->SettingsClosed();
 }
 
 void TfrmMain::cmdInfoClick()
@@ -187,16 +187,17 @@ void TfrmMain::ShowStepText(const WalkStep &step)
     edtExplain->setCursorPosition(0);
 }
 
-// A live entry is on view already; one looked back at, or the newest
-// again, brings its line, explanation and picture.
-void TfrmMain::ShowEntry(bool live)
+// The live surface, once on view, follows the walk by itself; a picture
+// drawn again is put on view each time, since it may be drawn on the canvas
+// that showed the entry before.
+void TfrmMain::ShowEntryOnView()
 {
-    const WalkPause &entry = session.EntryOnView();
-    if (!live) {
-        ShowStepText(entry.Step);
-        ImgDarstell->SetCanvas(&session.PictureOnView());
+    TCanvas &picture = session.PictureOnView();
+    if (&picture != pictureShown || &picture != &canvas) {
+        ImgDarstell->SetCanvas(&picture);
+        pictureShown = &picture;
     }
-    ShowPictureDescription(PictureDescription::Of(entry));
+    ShowPictureDescription(PictureDescription::Of(session.EntryOnView()));
 }
 
 void TfrmMain::ShowPictureDescription(const QString &description)

@@ -29,21 +29,19 @@ class TfrmMain : public QWidget, public Ui::TfrmMain
     Q_OBJECT
 
 public:
-    explicit TfrmMain(QWidget *parent = nullptr);
+    // `probes` are handed to the run session; the program gives none.
+    explicit TfrmMain(QWidget *parent = nullptr, SessionProbes probes = {});
     ~TfrmMain() override;
 
     // Borderless and maximised over the whole available screen, also where
     // no window manager maximises it.
     void ShowCoveringScreen();
 
-    // The run on view, with the worker (Sorter), the step timer (TmrGo)
-    // and AutoStep.
+    // The run on view, with the worker, the step timer and the automatic mode.
     RunSession &Session() { return session; }
     const RunSession &Session() const { return session; }
     // The drawing surface that ImgDarstell shows while the walk is live.
     const TCanvas &Surface() const { return canvas; }
-    // Going back through the current run, in the "Lernhilfen" column.
-    HistoryNavigator &History() { return *history; }
     // Questions about what the walk does next, below the history's controls.
     PredictionPanel &Predictions() { return *predictions; }
     // What a screen reader is told to say, beside what the focus brings.
@@ -79,13 +77,16 @@ private:
     void ShowPhase();
     // Selects the step's listing line and shows its explanation.
     void ShowStepText(const WalkStep &step);
-    void ShowEntry(bool live);
+    // The picture of the entry on view, and what a screen reader is told of it.
+    void ShowEntryOnView();
 
     TCanvas canvas;
     CallPanelPainter painter;
     // Declared after the surface and its painter, which its worker draws
     // with: it is destroyed, and the worker joined, before them.
     RunSession session;
+    // The picture ImgDarstell shows.
+    const TCanvas *pictureShown = nullptr;
     bool formShowDone = false;
     // The step button's description while it can start a run.
     QString nextDescription;

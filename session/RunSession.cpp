@@ -6,18 +6,21 @@
 
 #include <QTimer>
 
-RunSession::RunSession(TCanvas &surface, CallPanelPainter &painter, QObject *parent)
+RunSession::RunSession(TCanvas &surface, CallPanelPainter &painter, SessionProbes probes,
+                       QObject *parent)
     : QObject(parent)
     , surface(surface)
     , painter(painter)
-    , TmrGo(new QTimer(this))
+    , handshakeProbe(std::move(probes.handshake))
+    , stepTimer(new QTimer(this))
     , history(surface, painter)
 {
-    TmrGo->setObjectName(QStringLiteral("TmrGo"));
+    stepTimer->setObjectName(QStringLiteral("TmrGo"));
     // A coarse timer may move the end of a period by up to 5 per cent; the
     // learner set the interval to the millisecond.
-    TmrGo->setTimerType(Qt::PreciseTimer);
-    connect(TmrGo, &QTimer::timeout, this, &RunSession::TmrGoTimer);
+    stepTimer->setTimerType(Qt::PreciseTimer);
+    connect(stepTimer, &QTimer::timeout, this, &RunSession::TmrGoTimer);
+    history.SetReplayProbe(std::move(probes.replay));
 }
 
 // The worker is joined before the history and the rounds go, and before the
@@ -29,44 +32,43 @@ RunSession::~RunSession()
 
 void RunSession::CreateWorker()
 {
-    Q_ASSERT(!Sorter);
-    AutoStep = true;
-    Sorter = new TQuicksort(*this, painter, this);
+    Q_ASSERT(!worker);
+    automatic = true;
+    worker = new TQuicksort(*this, painter, this);
+    if (handshakeProbe)
+        worker->SetProbe(handshakeProbe);
 }
 
-void RunSession::SetSettingsSource(std::function<ValueSet()> source)
+void RunSession::EditSettings(const ValueSet &edited)
 {
-    settingsSource = std::move(source);
+    Q_ASSERT(edited.AnzWerte >= 1 && edited.AnzWerte <= TFeld::kCapacity);
+    if (edited.AnzWerte == settings.AnzWerte && edited.Werte == settings.Werte)
+        return;
+    settings = edited;
+    emit ValuesChanged();
 }
 
 // The worker walks a copy of the values it was started with, so the values
 // may change even while a run is under way.
-void RunSession::Configure(const ValueSet &next)
+void RunSession::Configure()
 {
-    Werte = next.Werte;
-    AnzWerte = next.AnzWerte;
-    if (!configured) {
-        configured = true;
-        emit StateChanged();
-    }
+    nextRun = settings;
+    configured = true;
+    PublishState();
 }
 
-void RunSession::SetPacing(bool autoStep, int intervalMs)
+void RunSession::SetPacing(bool automaticMode, int intervalMs)
 {
-    AutoStep = autoStep;
-    TmrGo->setInterval(intervalMs);
+    automatic = automaticMode;
+    stepTimer->setInterval(intervalMs);
 }
 
 void RunSession::ChooseValues(const ValueSet &run)
 {
-    Q_ASSERT(CanConfigure());
-    Configure(run);
+    Q_ASSERT(CanConfigure() && run.AnzWerte == settings.AnzWerte);
+    settings = run;
+    Configure();
     emit ValuesChosen(run);
-}
-
-ValueSet RunSession::SettingsValues() const
-{
-    return settingsSource ? settingsSource() : NextRun();
 }
 
 void RunSession::GoOn()
@@ -75,7 +77,7 @@ void RunSession::GoOn()
         PutOnView(history.OnView() + 1);
         return;
     }
-    if (!Sorter || (CanConfigure() && !configured))
+    if (!worker || (CanConfigure() && !configured))
         return;
     CloseQuestion();
     if (CanConfigure()) {
@@ -83,51 +85,51 @@ void RunSession::GoOn()
         return;
     }
     SetPhase(Phase::Walking);
-    Sorter->ResumeStep();
+    worker->ResumeStep();
 }
 
 // A tick can only find the walk paused or still working; one that finds it
 // working is dropped by the worker, and the next pause arms a full interval.
 void RunSession::TmrGoTimer()
 {
-    TmrGo->stop();
+    stepTimer->stop();
     if (phase != Phase::Paused)
         return;
     CloseQuestion();
     SetPhase(Phase::Walking);
-    Sorter->ResumeStep();
+    worker->ResumeStep();
 }
 
 void RunSession::Back()
 {
-    if (WalkStill() && history.OnView() > 0)
+    if (CanGoBack())
         PutOnView(history.OnView() - 1);
 }
 
 void RunSession::Forward()
 {
-    if (phase != Phase::Ready && phase != Phase::Finished)
+    if (CanGoForward())
         GoOn();
 }
 
 void RunSession::ShowEntry(qint32 index)
 {
-    if (WalkStill() && index >= 0 && index < history.Size() && index != history.OnView())
+    if (CanPickEntry() && index >= 0 && index < history.Size() && index != history.OnView())
         PutOnView(index);
 }
 
 void RunSession::SetAsking(bool ask)
 {
-    asking = ask;
-    deciding = deciding && !ask;
+    if (ask)
+        SetActiveAid(Aid::Predictions);
+    else if (ActiveAid() == Aid::Predictions)
+        SetActiveAid(Aid::None);
 }
 
 void RunSession::Answer(qint32 chosen)
 {
-    if (!round.Open() || chosen < 0 || chosen >= round.Open()->Answers.size())
+    if (!aids.Answer(chosen))
         return;
-    feedback = round.Answer(chosen);
-    score = round.ScoreText();
     emit QuestionChanged();
     emit Answered();
     // The walk waits at its pause; in automatic mode its timer runs again.
@@ -136,21 +138,21 @@ void RunSession::Answer(qint32 chosen)
 
 void RunSession::SetDeciding(bool decide)
 {
-    deciding = decide;
-    asking = asking && !decide;
+    if (decide)
+        SetActiveAid(Aid::Decisions);
+    else if (ActiveAid() == Aid::Decisions)
+        SetActiveAid(Aid::None);
 }
 
 // A decision is open only while the newest pause is on view, so the walk
 // waits there for its go-on.
 void RunSession::Decide(qint32 chosen)
 {
-    if (!decisions.Open() || chosen < 0 || chosen >= decisions.Open()->Answers.size())
+    if (!aids.Decide(chosen))
         return;
-    feedback = decisions.Answer(chosen);
-    score = decisions.ScoreText();
-    if (!decisions.Open()) {
+    if (!aids.OpenDecision()) {
         SetPhase(Phase::Walking);
-        Sorter->ResumeStep();
+        worker->ResumeStep();
     }
     emit QuestionChanged();
     emit Answered();
@@ -158,14 +160,19 @@ void RunSession::Decide(qint32 chosen)
 
 void RunSession::Close()
 {
-    TmrGo->stop();
-    if (Sorter)
-        Sorter->Close();
+    stepTimer->stop();
+    if (worker)
+        worker->Close();
 }
 
 bool RunSession::WalkStill() const
 {
     return phase == Phase::Paused || phase == Phase::LookingBack || phase == Phase::Finished;
+}
+
+bool RunSession::CanGoBack() const
+{
+    return WalkStill() && history.OnView() > 0;
 }
 
 TCanvas &RunSession::PictureOnView()
@@ -176,37 +183,52 @@ TCanvas &RunSession::PictureOnView()
 }
 
 // One walk over the values, window-less, tells the history how many pauses
-// the run has and the predictions what each pause will bring.
+// the run has and the aids what each pause will bring.
 void RunSession::StartRun()
 {
     const ValueSet run = NextRun();
     const QList<WalkPause> pauses = RunLookAhead::Of(run);
     history.Start(run, static_cast<qint32>(pauses.size()));
     overview.Start(pauses);
-    round.Start(pauses);
-    decisions.Start(pauses);
-    feedback.clear();
-    score.clear();
+    aids.Start(pauses);
     emit QuestionChanged();
     SetPhase(Phase::Walking);
-    Sorter->StartRun(run);
+    worker->StartRun(run);
 }
 
-void RunSession::SelectStep(const WalkStep &step)
+void RunSession::StepAnnounced(const WalkStep &step)
 {
     announced = step;
-    emit StepAnnounced(step);
+    emit StepShown(step);
 }
 
-void RunSession::PauseOnView(const CallState &call)
+// The step is on view; before the worker waits, the timer runs in automatic
+// mode unless an aid asks.
+void RunSession::Paused(const CallState &call)
 {
     history.Add(WalkPause{announced, call});
     SetPhase(Phase::Paused);
-    emit EntryShown(true);
-    round.PauseOnView(asking);
-    decisions.PauseOnView(deciding);
-    if (round.Open())
-        feedback.clear();
+    emit EntryShown();
+    aids.PauseOnView();
+    emit QuestionChanged();
+    ArmTimer();
+}
+
+// No tick left over from this run may reach the next.
+void RunSession::RunEnding()
+{
+    stepTimer->stop();
+}
+
+// The next run takes the values and count that the settings hold now; the
+// buttons are released last.
+void RunSession::RunEnded()
+{
+    nextRun = settings;
+    history.Add(WalkPause{announced, CallState{}});
+    SetPhase(Phase::Finished);
+    emit EntryShown();
+    // The answers of the decision that led here go with the walk.
     emit QuestionChanged();
 }
 
@@ -215,50 +237,44 @@ void RunSession::PauseOnView(const CallState &call)
 // it is answered.
 void RunSession::ArmTimer()
 {
-    if (!AutoStep || round.Open() || decisions.Open())
-        TmrGo->stop();
-    else if (!TmrGo->isActive())
-        TmrGo->start();
-}
-
-void RunSession::StopTimer()
-{
-    TmrGo->stop();
-}
-
-void RunSession::ReloadValues()
-{
-    if (!settingsSource)
-        return;
-    const ValueSet next = settingsSource();
-    Werte = next.Werte;
-    AnzWerte = next.AnzWerte;
-}
-
-void RunSession::ShowRunFinished()
-{
-    history.Add(WalkPause{announced, CallState{}});
-    SetPhase(Phase::Finished);
-    emit EntryShown(true);
-    // The answers of the decision that led here go with the walk.
-    emit QuestionChanged();
+    if (!automatic || aids.AnyOpen())
+        stepTimer->stop();
+    else if (!stepTimer->isActive())
+        stepTimer->start();
 }
 
 void RunSession::SetPhase(Phase next)
 {
-    if (phase == next)
-        return;
     phase = next;
+    PublishState();
+}
+
+RunSession::Published RunSession::Current() const
+{
+    return Published{phase, CanStart(), CanGoBack(), CanGoForward(), CanPickEntry()};
+}
+
+void RunSession::PublishState()
+{
+    const Published now = Current();
+    if (now == published)
+        return;
+    published = now;
     emit StateChanged();
+}
+
+void RunSession::SetActiveAid(Aid aid)
+{
+    if (aid == aids.Active())
+        return;
+    aids.SetActive(aid);
+    emit ActiveAidChanged();
 }
 
 void RunSession::CloseQuestion()
 {
-    if (!round.Open() && !decisions.Open())
-        return;
-    round.Close();
-    decisions.Close();
-    emit QuestionChanged();
+    if (aids.Close())
+        emit QuestionChanged();
 }
 
 // While an older entry is on view the run looks paused with its timer
@@ -268,7 +284,7 @@ void RunSession::PutOnView(qint32 index)
 {
     history.Show(index);
     if (!history.NewestOnView()) {
-        TmrGo->stop();
+        stepTimer->stop();
         CloseQuestion();
         SetPhase(Phase::LookingBack);
     } else if (EntryOnView().RunEnd()) {
@@ -277,5 +293,6 @@ void RunSession::PutOnView(qint32 index)
         SetPhase(Phase::Paused);
         ArmTimer();
     }
-    emit EntryShown(false);
+    emit StepShown(EntryOnView().Step);
+    emit EntryShown();
 }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "DecisionRound.h"
-#include "IWalkWindow.h"
-#include "PredictionRound.h"
+#include "AidRounds.h"
+#include "HandshakePoint.h"
+#include "IWalkListener.h"
+#include "PictureReplay.h"
 #include "RunHistory.h"
 #include "RunOverview.h"
 #include "WalkPause.h"
 
 #include <QObject>
 
-#include <functional>
 #include <optional>
 
 class CallPanelPainter;
@@ -17,19 +17,28 @@ class QTimer;
 class TCanvas;
 class TQuicksort;
 
-// The owner of a run: the worker (Sorter) and its step timer (TmrGo), the
-// automatic mode (AutoStep), the values of the next run, the run's history
-// with its look-ahead, the predictions asked at its pauses and the decisions
-// the learner makes in the walk's place. It has no window. The windows
-// observe it through its signals and change it only through its verbs, so
-// every rule of a run, such as which entry is on view, whether the timer
-// runs or whether a run can start, is decided here once.
+// What a test may watch of a run from inside, given when the session is
+// made: the worker's handshake points and the replay of an older entry's
+// picture. The program gives none.
+struct SessionProbes
+{
+    HandshakeProbe handshake;
+    PictureReplay::Probe replay;
+};
+
+// The owner of a run: the worker and its step timer, the automatic mode, the
+// settings' values and the values of the next run, the run's history with
+// its look-ahead, and the aids that ask at its pauses. It has no window. The
+// windows observe it through its signals and change it only through its
+// verbs, so every rule of a run, such as which entry is on view, whether the
+// timer runs, whether a run can start or which button is usable, is decided
+// here once and published.
 //
-// It is the worker's window: the worker's hand-overs come here, on the UI
+// It listens to the worker: the worker's reports come here, on the UI
 // thread, while the worker waits.
 //
 // UI thread only.
-class RunSession : public QObject, private IWalkWindow
+class RunSession : public QObject, private IWalkListener
 {
     Q_OBJECT
 
@@ -42,30 +51,35 @@ public:
         Finished, // the run has ended and its end is on view: a go-on starts the next
     };
     Q_ENUM(Phase)
+    using Aid = AidRounds::Aid;
 
     // The worker draws the walk with `painter` onto `surface`, the surface a
     // window shows; both must outlive the session.
-    RunSession(TCanvas &surface, CallPanelPainter &painter, QObject *parent = nullptr);
+    RunSession(TCanvas &surface, CallPanelPainter &painter, SessionProbes probes = {},
+               QObject *parent = nullptr);
     ~RunSession() override;
 
     // Automatic mode on, and the one worker, waiting for the first run.
     void CreateWorker();
-    // Where the end of a run takes the next run's values from: the settings'
-    // master copy. Without a source the next run keeps the values it has.
-    void SetSettingsSource(std::function<ValueSet()> source);
 
-    // The settings' OK, in two parts: the values and count of the next run
-    // (from now on a run can start), then the pacing (the timer is neither
-    // started nor stopped).
-    /* 1 <= next.AnzWerte <= 10 */
-    void Configure(const ValueSet &next);
-    void SetPacing(bool autoStep, int intervalMs);
-    // Ready values chosen for the next run, handed over as the settings' OK
-    // would hand them; the settings take them as their own (ValuesChosen).
-    /* between runs; 1 <= run.AnzWerte <= 10 */
+    // The settings' values and count as the settings dialog edits them. A
+    // run under way keeps its own; the next run takes them at the settings'
+    // OK (Configure) or at the end of the run under way.
+    /* 1 <= settings.AnzWerte <= 10 */
+    void EditSettings(const ValueSet &settings);
+    ValueSet SettingsValues() const { return settings; }
+    // The settings' OK, in two parts: the next run takes the settings' values
+    // and count (from now on a run can start), then the pacing (the timer is
+    // neither started nor stopped).
+    void Configure();
+    void SetPacing(bool automatic, int intervalMs);
+    // Ready values chosen for the next run, for the settings' count, taken as
+    // the settings' OK takes the settings' own: they become the settings'
+    // values too (ValuesChosen).
+    /* between runs; run.AnzWerte == SettingsValues().AnzWerte */
     void ChooseValues(const ValueSet &run);
-    // The values and count the settings hold now.
-    ValueSet SettingsValues() const;
+    // The values and count the next run walks.
+    ValueSet NextRun() const { return nextRun; }
 
     // The step button: shows the next newer entry while looking back;
     // otherwise closes an open question or decision and starts a run or lets
@@ -73,11 +87,12 @@ public:
     void GoOn();
     // The step timer's tick: switches the timer off and lets a paused walk go on.
     void TmrGoTimer();
-    // "Schritt zurück": the entry before the one on view, while the walk stands still.
+    // "Schritt zurück": the entry before the one on view, while CanGoBack.
     void Back();
-    // "Schritt vor": the next newer entry, or on through a paused run. Never starts a run.
+    // "Schritt vor": the next newer entry, or on through a paused run, while
+    // CanGoForward. Never starts a run.
     void Forward();
-    // Shows entry `index` (from 0) of the run while the walk stands still.
+    // Shows entry `index` (from 0) of the run, while CanPickEntry.
     void ShowEntry(qint32 index);
     // Whether the pauses from the next one on ask their prediction question.
     // Asking stops the decisions.
@@ -94,6 +109,7 @@ public:
     // Ends the worker, joined; nothing of the run moves any more.
     void Close();
 
+    // What the windows follow; each changes only with StateChanged.
     Phase CurrentPhase() const { return phase; }
     // The settings have been confirmed once: the step button can start a run.
     bool CanStart() const { return configured; }
@@ -101,10 +117,18 @@ public:
     bool CanConfigure() const { return phase == Phase::Ready || phase == Phase::Finished; }
     // The walk stands still: the worker waits at a pause or the run has ended.
     bool WalkStill() const;
+    // "Schritt zurück": the walk stands still and an earlier entry exists.
+    bool CanGoBack() const;
+    // "Schritt vor": a run is under way or looked back at.
+    bool CanGoForward() const { return !CanConfigure(); }
+    // Any entry of the run can be picked (the step slider, the call tree):
+    // the walk stands still at one.
+    bool CanPickEntry() const { return HasEntryOnView() && WalkStill(); }
+    // Which aid asks at the live pauses from the next one on, at most one.
+    Aid ActiveAid() const { return aids.Active(); }
 
     // The run's entries. An entry is on view once the first pause has been.
     const RunHistory &History() const { return history; }
-    RunHistory &History() { return history; }
     bool HasEntryOnView() const { return history.Size() > 0; }
     /* HasEntryOnView() */
     const WalkPause &EntryOnView() const { return history.Entry(history.OnView()); }
@@ -115,30 +139,31 @@ public:
     // The run's counters and calls, by its entries.
     const RunOverview &Overview() const { return overview; }
 
-    const std::optional<PredictionQuestion> &OpenQuestion() const { return round.Open(); }
+    const std::optional<PredictionQuestion> &OpenQuestion() const { return aids.OpenQuestion(); }
     // Open only at the newest pause, and never together with a question.
-    const std::optional<PartitionDecision> &OpenDecision() const { return decisions.Open(); }
+    const std::optional<PartitionDecision> &OpenDecision() const { return aids.OpenDecision(); }
     // The feedback to the latest answer of this run, and the score of the
     // aid answered last; empty before the first answer. A prediction asked
     // clears the feedback; a decision leaves it for the learner to finish.
-    const QString &Feedback() const { return feedback; }
-    const QString &Score() const { return score; }
+    const QString &Feedback() const { return aids.Feedback(); }
+    const QString &Score() const { return aids.Score(); }
 
-    const TQuicksort *Worker() const { return Sorter; }
-    // For a probe that watches the handshake; set before the first run.
-    TQuicksort *Worker() { return Sorter; }
-    const QTimer &StepTimer() const { return *TmrGo; }
-    bool Automatic() const { return AutoStep; }
-    ValueSet NextRun() const { return ValueSet{Werte, AnzWerte}; }
+    const TQuicksort *Worker() const { return worker; }
+    const QTimer &StepTimer() const { return *stepTimer; }
+    bool Automatic() const { return automatic; }
 
 signals:
-    // The phase, or whether a run can start, has changed.
+    // The phase, whether a run can start, or which of going back, going
+    // forward and picking an entry is usable has changed.
     void StateChanged();
-    // The worker announces a step: its line and explanation go on view now.
-    void StepAnnounced(const WalkStep &step);
-    // An entry has come on view: `live` when the walk has just put it there
-    // itself, with its line, explanation and picture already on view.
-    void EntryShown(bool live);
+    // Which aid asks has changed.
+    void ActiveAidChanged();
+    // A step's listing line and explanation go on view: as the worker
+    // announces it, or with an entry looked back at or the newest again.
+    void StepShown(const WalkStep &step);
+    // An entry has come on view, its step shown and its picture ready:
+    // PictureOnView is the picture to show. Once per entry.
+    void EntryShown();
     // A question or decision opened or closed, an answer was given, or the
     // run ended.
     void QuestionChanged();
@@ -146,44 +171,58 @@ signals:
     // the score are on view, also when they read as before. A right decision
     // has let the walk go on already.
     void Answered();
+    // The settings' values or count were edited; not sent for ready values
+    // chosen (ValuesChosen).
+    void ValuesChanged();
     // Ready values were chosen for the next run; the settings hold them from now on.
     void ValuesChosen(const ValueSet &run);
 
 private:
-    // IWalkWindow, inside the worker's hand-overs
-    void SelectStep(const WalkStep &step) override;
-    void PauseOnView(const CallState &call) override;
-    void ArmTimer() override;
-    void StopTimer() override;
-    void ReloadValues() override;
-    void ShowRunFinished() override;
+    // IWalkListener, inside the worker's hand-overs
+    void StepAnnounced(const WalkStep &step) override;
+    void Paused(const CallState &call) override;
+    void RunEnding() override;
+    void RunEnded() override;
 
     void StartRun();
+    void ArmTimer();
     void SetPhase(Phase next);
+    // Sends StateChanged if anything it covers differs from when it was sent last.
+    void PublishState();
+    void SetActiveAid(Aid aid);
     // Closes the open question or decision unanswered.
     void CloseQuestion();
     void PutOnView(qint32 index);
 
+    // What StateChanged covers, as it was sent last.
+    struct Published
+    {
+        Phase phase = Phase::Ready;
+        bool canStart = false;
+        bool canGoBack = false;
+        bool canGoForward = false;
+        bool canPickEntry = false;
+        bool operator==(const Published &) const = default;
+    };
+    Published Current() const;
+
     TCanvas &surface;
     CallPanelPainter &painter;
-    TQuicksort *Sorter = nullptr;
-    QTimer *const TmrGo;
-    bool AutoStep = false;
-    // The values and count of the next run.
-    TFeld Werte;
-    qint32 AnzWerte = 0;
-    std::function<ValueSet()> settingsSource;
+    const HandshakeProbe handshakeProbe;
+    TQuicksort *worker = nullptr;
+    QTimer *const stepTimer;
+    bool automatic = false;
+    // The settings' values and count: what the settings dialog shows and edits.
+    ValueSet settings{TFeld{}, 1};
+    // The values and count of the next run; none until the first OK.
+    ValueSet nextRun;
     bool configured = false;
 
     Phase phase = Phase::Ready;
+    Published published;
     RunHistory history;
     RunOverview overview;
-    PredictionRound round;
-    bool asking = false;
-    DecisionRound decisions;
-    bool deciding = false;
-    QString feedback;
-    QString score;
+    AidRounds aids;
     // The step the worker announced last: the one on view at its next pause.
     WalkStep announced;
 };

@@ -1,4 +1,4 @@
-#include "RecordingWindow.h"
+#include "RecordingListener.h"
 #include "ServeUntil.h"
 #include "TQuicksort.h"
 #include "WalkRecorder.h"
@@ -38,9 +38,9 @@ void tst_ClickStorm::everyCountedGoOnIsOneStep()
     for (qint32 i = 1; i <= count; ++i)
         values[i] = random.bounded(-5, 6);
 
-    RecordingWindow window;
+    RecordingListener listener;
     CountingDrawing drawing;
-    TQuicksort sorter(window, drawing);
+    TQuicksort sorter(listener, drawing);
 
     int counted = 0;
     int dropped = 0;
@@ -65,11 +65,11 @@ void tst_ClickStorm::everyCountedGoOnIsOneStep()
     });
     QVERIFY(sorter.StartRun({values, count}));
     storm.start(0);
-    QVERIFY(ServeUntil([&] { return window.runsFinished == 1; }));
+    QVERIFY(ServeUntil([&] { return listener.runsEnded == 1; }));
     storm.stop();
 
     const auto expected = RecordedPauses(values, count);
-    QCOMPARE(window.atPauses, expected);
+    QCOMPARE(listener.atPauses, expected);
     QCOMPARE(counted, expected.size());
     QVERIFY(dropped > 0);
 }

@@ -39,7 +39,7 @@ int Occurrences(HandshakePoint point)
     HandshakeLatch counter(point, 0, false);
     ProgramRig rig;
     rig.Confirm(kDeepest, 10, false);
-    rig.Main().Session().Worker()->SetProbe(counter.Probe());
+    rig.SetHandshakeProbe(counter.Probe());
     rig.Main().cmdNextClick();
     if (!DriveUntil(rig.Main(), Pacing::Manual, [&] { return rig.RunFinished(); }))
         return 0;
@@ -139,8 +139,8 @@ void tst_FaultSweep::closeAtEveryPoint()
         };
         if (atServing)
             latch.RunAtPoint(close);
-        main.Session().Worker()->SetProbe(latch.Probe());
-        TQuicksort *const worker = main.Session().Worker();
+        rig->SetHandshakeProbe(latch.Probe());
+        const TQuicksort *const worker = main.Session().Worker();
 
         bool reached = false;
         auto driveAndClose = [&] {
@@ -208,9 +208,9 @@ void tst_FaultSweep::closeWhileLookingBack()
         TfrmMain &main = rig->Main();
         rig->Confirm(kDeepest, 10, automatic);
         SetInterval(main, 0);
-        TQuicksort *const worker = main.Session().Worker();
+        const TQuicksort *const worker = main.Session().Worker();
         if (duringReplay) {
-            main.Session().History().SetReplayProbe([&main] {
+            rig->SetReplayProbe([&main] {
                 if (main.isVisible())
                     main.close();
             });

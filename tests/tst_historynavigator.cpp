@@ -59,7 +59,7 @@ void Confirm(ProgramRig &rig, const TFeld &values, qint32 count, bool automatic)
     QVERIFY(QTest::qWaitForWindowActive(&rig.Main()));
 }
 
-RunHistory &Entries(TfrmMain &main)
+const RunHistory &Entries(TfrmMain &main)
 {
     return main.Session().History();
 }
@@ -331,7 +331,7 @@ void tst_HistoryNavigator::noLookingBackWhileTheWalkWorks()
     ProgramRig rig;
     TfrmMain &main = rig.Main();
     Confirm(rig, kDeepest, 10, false);
-    main.Session().Worker()->SetProbe(latch.Probe());
+    rig.SetHandshakeProbe(latch.Probe());
     ForwardTo(rig, 2, 2);
     QVERIFY(main.cmdSchrittZurueck->isEnabled());
 

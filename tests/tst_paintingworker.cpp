@@ -1,7 +1,7 @@
 #include "CallGeometry.h"
 #include "CallPanelPainter.h"
 #include "ListingFont.h"
-#include "RecordingWindow.h"
+#include "RecordingListener.h"
 #include "RunLookAhead.h"
 #include "ServeUntil.h"
 #include "SystemColors.h"
@@ -78,22 +78,22 @@ void tst_PaintingWorker::deepestRunDrawsUnderTheLock()
     connect(
         &canvas, &TCanvas::changed, this, [&] { ++notices; }, Qt::DirectConnection);
 
-    RecordingWindow window;
-    TQuicksort sorter(window, painter);
+    RecordingListener listener;
+    TQuicksort sorter(listener, painter);
     {
         const Looker looker(canvas);
-        while (window.runsFinished == 0) {
-            const auto pauses = window.atPauses.size();
+        while (listener.runsEnded == 0) {
+            const auto pauses = listener.atPauses.size();
             PressStep(sorter, {kDeepest, 10});
             QVERIFY(ServeUntil(
-                [&] { return window.atPauses.size() > pauses || window.runsFinished > 0; }));
+                [&] { return listener.atPauses.size() > pauses || listener.runsEnded > 0; }));
         }
         QVERIFY(looker.Looks() > 0);
     }
 
     WalkRecorder recorded;
     recorded.Walk(kDeepest, 10);
-    QCOMPARE(window.atPauses.size(), RunLookAhead::Of({kDeepest, 10}).size());
+    QCOMPARE(listener.atPauses.size(), RunLookAhead::Of({kDeepest, 10}).size());
     // A panel, its values, and the pivot label and markers of every call.
     QVERIFY(notices > 3 * recorded.Panels().size());
     const QColor inactiveCaption

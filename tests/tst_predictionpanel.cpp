@@ -53,7 +53,7 @@ TFeld Descending(qint32 count)
 
 const CallState &LiveCall(TfrmMain &main)
 {
-    RunHistory &entries = main.Session().History();
+    const RunHistory &entries = main.Session().History();
     return entries.Entry(entries.Size() - 1).Call;
 }
 

@@ -29,7 +29,7 @@ int main(int argc, char *argv[])
     auto rig = std::make_unique<ProgramRig>();
     rig->Confirm(MakeValues({1, 4, 6, 8, 10, 5, 3, 7, 2, 9}), 10, true);
     SetInterval(rig->Main(), 1);
-    rig->Main().Session().Worker()->SetProbe(pauses.Probe());
+    rig->SetHandshakeProbe(pauses.Probe());
     if (!rig->ClickNextAndWait())
         return 2;
 

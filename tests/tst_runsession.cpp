@@ -249,7 +249,7 @@ void tst_RunSession::endOfRunReloadsTheSettings()
     SessionRig rig;
     rig.Confirm({kWorkedExample, 3}, false);
     QVERIFY(rig.GoOnAndWait());
-    rig.settings = {MakeValues({9, 8}), 2};
+    rig.session.EditSettings({MakeValues({9, 8}), 2});
     QVERIFY(rig.RunToEnd());
     QCOMPARE(rig.session.NextRun().AnzWerte, 2);
     QVERIFY(rig.session.NextRun().Werte == MakeValues({9, 8}));

@@ -1,5 +1,5 @@
 #include "HandshakeLatch.h"
-#include "RecordingWindow.h"
+#include "RecordingListener.h"
 #include "ServeUntil.h"
 #include "TQuicksort.h"
 #include "WalkRecorder.h"
@@ -20,16 +20,16 @@ constexpr qint32 kProcedureHead = 2;
 constexpr qint32 kChoosePivot = 7;
 constexpr qint32 kEnd = 20;
 
-// A worker over a recording window, with the worked example's values.
+// A worker over a recording listener, with the worked example's values.
 struct Rig
 {
-    RecordingWindow window;
+    RecordingListener listener;
     CountingDrawing drawing;
     std::unique_ptr<TQuicksort> sorter;
     ValueSet run{kWorkedExample, 3};
 
     Rig()
-        : sorter(std::make_unique<TQuicksort>(window, drawing))
+        : sorter(std::make_unique<TQuicksort>(listener, drawing))
     {
     }
 
@@ -39,18 +39,18 @@ struct Rig
     bool StepTo(int pauses)
     {
         Press();
-        return ServeUntil([&] { return window.atPauses.size() == pauses; });
+        return ServeUntil([&] { return listener.atPauses.size() == pauses; });
     }
 
     // Steps until the run has ended.
     bool RunToEnd()
     {
-        const int runs = window.runsFinished;
-        while (window.runsFinished == runs) {
-            const auto pauses = window.atPauses.size();
+        const int runs = listener.runsEnded;
+        while (listener.runsEnded == runs) {
+            const auto pauses = listener.atPauses.size();
             Press();
             if (!ServeUntil(
-                    [&] { return window.atPauses.size() > pauses || window.runsFinished > runs; }))
+                    [&] { return listener.atPauses.size() > pauses || listener.runsEnded > runs; }))
                 return false;
         }
         return true;
@@ -65,7 +65,7 @@ class tst_TQuicksort : public QObject
 
 private slots:
     void runShowsEveryStepOfTheWalk();
-    void endOfRunReloadsAndReleasesTheButtons();
+    void endOfRunIsToldAroundTheGateGoingIdle();
     void startDuringARunIsRefused();
     void secondRunRepeatsTheFirst();
     void goOnWhileWorkingIsDropped();
@@ -80,37 +80,41 @@ void tst_TQuicksort::runShowsEveryStepOfTheWalk()
 {
     Rig rig;
     QVERIFY(rig.StepTo(1));
-    QCOMPARE(rig.window.current.line, kProcedureHead);
-    QCOMPARE(rig.window.current.text,
+    QCOMPARE(rig.listener.current.line, kProcedureHead);
+    QCOMPARE(rig.listener.current.text,
              QStringLiteral("Quicksort wird das erste mal aufgerufen, die Arbeit beginnt "));
     QCOMPARE(rig.drawing.Captions(), QList<QString>{QStringLiteral("QuickSort(1,3)")});
     QCOMPARE(rig.sorter->GateState(), State::Awaiting);
 
     QVERIFY(rig.RunToEnd());
-    QVERIFY(rig.window.atPauses == RecordedPauses(kWorkedExample, 3));
+    QVERIFY(rig.listener.atPauses == RecordedPauses(kWorkedExample, 3));
     // Each pause hands its complete drawing to the view, once, and tells
-    // the window which call, as it stands, the step belongs to.
-    QCOMPARE(rig.drawing.Showings(), rig.window.atPauses.size());
+    // the listener which call, as it stands, the step belongs to.
+    QCOMPARE(rig.drawing.Showings(), rig.listener.atPauses.size());
     WalkRecorder recorded;
     recorded.Walk(kWorkedExample, 3);
     const QList<PauseView> pauses = recorded.Pauses();
-    QCOMPARE(rig.window.callsAtPauses.size(), pauses.size());
+    QCOMPARE(rig.listener.callsAtPauses.size(), pauses.size());
     for (qsizetype i = 0; i < pauses.size(); ++i)
-        QVERIFY2(rig.window.callsAtPauses.at(i) == pauses.at(i).call,
+        QVERIFY2(rig.listener.callsAtPauses.at(i) == pauses.at(i).call,
                  qPrintable(QString::number(i)));
     QCOMPARE(rig.drawing.Captions(),
              (QList<QString>{QStringLiteral("QuickSort(1,3)"), QStringLiteral("QuickSort(2,3)")}));
 }
 
-void tst_TQuicksort::endOfRunReloadsAndReleasesTheButtons()
+// The listener hears of the end twice in the one hand-over: while the gate
+// still refuses a start, and once it takes the next.
+void tst_TQuicksort::endOfRunIsToldAroundTheGateGoingIdle()
 {
     Rig rig;
+    rig.listener.worker = rig.sorter.get();
     QVERIFY(rig.RunToEnd());
-    QCOMPARE(rig.window.current.line, kEnd);
-    QCOMPARE(rig.window.current.text, QStringLiteral("Array wurde komplett sortier !!!! "));
-    QCOMPARE(rig.window.timerStops, 1);
-    QCOMPARE(rig.window.reloads, 1);
-    QCOMPARE(rig.window.runsFinished, 1);
+    QCOMPARE(rig.listener.current.line, kEnd);
+    QCOMPARE(rig.listener.current.text, QStringLiteral("Array wurde komplett sortier !!!! "));
+    QCOMPARE(rig.listener.runsEnding, 1);
+    QCOMPARE(rig.listener.runsEnded, 1);
+    QCOMPARE(rig.listener.gateAtEnding, State::Working);
+    QCOMPARE(rig.listener.gateAtEnded, State::Idle);
     QCOMPARE(rig.sorter->GateState(), State::Idle);
 }
 
@@ -124,19 +128,19 @@ void tst_TQuicksort::startDuringARunIsRefused()
     QCOMPARE(rig.sorter->GateState(), State::Awaiting);
 
     QVERIFY(rig.RunToEnd());
-    QVERIFY(rig.window.atPauses == RecordedPauses(kWorkedExample, 3));
+    QVERIFY(rig.listener.atPauses == RecordedPauses(kWorkedExample, 3));
 }
 
 void tst_TQuicksort::secondRunRepeatsTheFirst()
 {
     Rig rig;
     QVERIFY(rig.RunToEnd());
-    const auto first = rig.window.atPauses;
-    rig.window.atPauses.clear();
+    const auto first = rig.listener.atPauses;
+    rig.listener.atPauses.clear();
 
     QVERIFY(rig.RunToEnd());
-    QVERIFY(rig.window.atPauses == first);
-    QCOMPARE(rig.window.runsFinished, 2);
+    QVERIFY(rig.listener.atPauses == first);
+    QCOMPARE(rig.listener.runsEnded, 2);
 }
 
 // Held while drawing the first call's values, the worker is between two
@@ -157,7 +161,7 @@ void tst_TQuicksort::goOnWhileWorkingIsDropped()
     QVERIFY(ServeUntil([&] { return latch.Count(HandshakePoint::PauseOnView) == 1; }));
     // Only a go-on can open the gate again: the worker waits at its first pause.
     QCOMPARE(rig.sorter->GateState(), State::Awaiting);
-    QCOMPARE(rig.window.atPauses.size(), 1);
+    QCOMPARE(rig.listener.atPauses.size(), 1);
 }
 
 // The step is on view but the worker has not started to wait yet: the click
@@ -169,13 +173,13 @@ void tst_TQuicksort::goOnAfterTheStepIsShownIsKept()
     rig.sorter->SetProbe(latch.Probe());
     rig.Press();
     QVERIFY(latch.WaitServingHandOvers());
-    QVERIFY(ServeUntil([&] { return rig.window.atPauses.size() == 1; }));
+    QVERIFY(ServeUntil([&] { return rig.listener.atPauses.size() == 1; }));
 
     rig.Press();
     latch.Release();
 
-    QVERIFY(ServeUntil([&] { return rig.window.atPauses.size() == 2; }));
-    QCOMPARE(rig.window.current.line, kChoosePivot);
+    QVERIFY(ServeUntil([&] { return rig.listener.atPauses.size() == 2; }));
+    QCOMPARE(rig.listener.current.line, kChoosePivot);
 }
 
 // Held as the third pause comes on view, the worker shows that the two
@@ -193,8 +197,8 @@ void tst_TQuicksort::twoGoOnsAtOnceMakeOneStep()
     rig.Press();
     QVERIFY(thirdPause.WaitServingHandOvers());
     QCOMPARE(rig.sorter->GateState(), State::Awaiting);
-    QCOMPARE(rig.window.atPauses.size(), 3);
-    QVERIFY(rig.window.atPauses.last() == RecordedPauses(kWorkedExample, 3).at(2));
+    QCOMPARE(rig.listener.atPauses.size(), 3);
+    QVERIFY(rig.listener.atPauses.last() == RecordedPauses(kWorkedExample, 3).at(2));
     thirdPause.Release();
 }
 
@@ -203,7 +207,7 @@ void tst_TQuicksort::tickNeverStartsARun()
     Rig rig;
     rig.sorter->ResumeStep();
     QCOMPARE(rig.sorter->GateState(), State::Idle);
-    QCOMPARE(rig.window.calls, 0);
+    QCOMPARE(rig.listener.calls, 0);
 }
 
 void tst_TQuicksort::closeEndsPromptly_data()
@@ -224,21 +228,21 @@ void tst_TQuicksort::closeEndsPromptly_data()
 }
 
 // Wherever the worker is, Close returns with the thread joined, and nothing
-// of the walk reaches the window afterwards: not while it is still there,
+// of the walk reaches the listener afterwards: not while it is still there,
 // and not once it is gone.
 void tst_TQuicksort::closeEndsPromptly()
 {
     QFETCH(CloseAt, point);
     QFETCH(bool, hold);
 
-    auto window = std::make_unique<RecordingWindow>();
+    auto listener = std::make_unique<RecordingListener>();
     CountingDrawing drawing;
-    TQuicksort sorter(*window, drawing);
+    TQuicksort sorter(*listener, drawing);
 
     int callsAtClose = -1;
     const auto close = [&] {
         sorter.Close();
-        callsAtClose = window->calls;
+        callsAtClose = listener->calls;
     };
     std::unique_ptr<HandshakeLatch> latch;
     if (point) {
@@ -258,10 +262,10 @@ void tst_TQuicksort::closeEndsPromptly()
     QCOMPARE(sorter.GateState(), State::Closed);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    QCOMPARE(window->calls, callsAtClose);
+    QCOMPARE(listener->calls, callsAtClose);
 
-    // A hand-over still queued finds the gate closed and the window gone.
-    window.reset();
+    // A hand-over still queued finds the gate closed and the listener gone.
+    listener.reset();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
 }

@@ -70,14 +70,21 @@ void StepCount(TfrmEinstell &dialog, Qt::Key key, int presses)
         QTest::keyClick(dialog.updnAnzwerte, key);
 }
 
+// The settings' values and count that the dialog shows and edits.
+ValueSet Held()
+{
+    return frmMain->Session().SettingsValues();
+}
+
 // The grid shows exactly the first AnzWerte values, as decimal text.
 bool GridShowsTheValues(const TfrmEinstell &dialog)
 {
-    if (dialog.SAusgabe->ColCount() != dialog.AnzWerte + 1)
+    const ValueSet held = Held();
+    if (dialog.SAusgabe->ColCount() != held.AnzWerte + 1)
         return false;
-    for (qint32 i = 1; i <= dialog.AnzWerte; ++i) {
+    for (qint32 i = 1; i <= held.AnzWerte; ++i) {
         if (dialog.SAusgabe->Cells(i, ValueGrid::kHeadRow) != QString::number(i)
-            || dialog.SAusgabe->Cells(i, ValueGrid::kValueRow) != QString::number(dialog.Werte[i]))
+            || dialog.SAusgabe->Cells(i, ValueGrid::kValueRow) != QString::number(held.Werte[i]))
             return false;
     }
     return true;
@@ -117,7 +124,7 @@ void tst_UEinstell::firstShowingOffersFiveZerosAndEnterPressesOk()
         QCOMPARE(dialog.size(), QSize(548, 276));
         QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
         QCOMPARE(dialog.edtAnzwerte->text(), QStringLiteral("5"));
-        QCOMPARE(dialog.AnzWerte, kStartCount);
+        QCOMPARE(Held().AnzWerte, kStartCount);
         QCOMPARE(dialog.SAusgabe->Cells(0, ValueGrid::kHeadRow), QStringLiteral("Element"));
         QCOMPARE(dialog.SAusgabe->Cells(0, ValueGrid::kValueRow), QStringLiteral("Wert"));
         QVERIFY(GridShowsTheValues(dialog));
@@ -202,13 +209,13 @@ void tst_UEinstell::valueFollowsEveryKeystroke()
         ClickValueCell(dialog, kCol);
         Type(keys);
         QCOMPARE(dialog.SAusgabe->Cells(kCol, ValueGrid::kValueRow), shown);
-        QCOMPARE(dialog.Werte[kCol], value);
+        QCOMPARE(Held().Werte[kCol], value);
 
         Type("\r");
-        QCOMPARE(dialog.Werte[kCol], value);
+        QCOMPARE(Held().Werte[kCol], value);
         TFeld expected;
         expected[kCol] = value;
-        QVERIFY(dialog.Werte == expected);
+        QVERIFY(Held().Werte == expected);
 
         StepCount(dialog, Qt::Key_Up, 1);
         StepCount(dialog, Qt::Key_Down, 1);
@@ -244,7 +251,7 @@ void tst_UEinstell::countStopsAtItsBounds()
             QTest::keyClick(target, key);
 
         QCOMPARE(dialog.edtAnzwerte->text(), QString::number(count));
-        QCOMPARE(dialog.AnzWerte, count);
+        QCOMPARE(Held().AnzWerte, count);
         QVERIFY(GridShowsTheValues(dialog));
     });
 }
@@ -263,7 +270,7 @@ void tst_UEinstell::countTakesNoTypingOrPasting()
             QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
             QTest::keyClick(control, Qt::Key_Backspace);
             QCOMPARE(dialog.edtAnzwerte->text(), QStringLiteral("5"));
-            QCOMPARE(dialog.AnzWerte, kStartCount);
+            QCOMPARE(Held().AnzWerte, kStartCount);
         }
     });
 }
@@ -276,12 +283,12 @@ void tst_UEinstell::loweringTheCountHidesValuesWithoutChangingThem()
     const int result = rig.OpenSettings([&](TfrmEinstell &dialog) {
         QTest::mouseClick(dialog.cmdZufall, Qt::LeftButton);
         StepCount(dialog, Qt::Key_Up, 1);
-        drawn = dialog.Werte;
+        drawn = Held().Werte;
 
         StepCount(dialog, Qt::Key_Down, 3);
-        QCOMPARE(dialog.AnzWerte, 3);
+        QCOMPARE(Held().AnzWerte, 3);
         QVERIFY(GridShowsTheValues(dialog));
-        QVERIFY(dialog.Werte == drawn);
+        QVERIFY(Held().Werte == drawn);
 
         StepCount(dialog, Qt::Key_Up, 3);
         QVERIFY(GridShowsTheValues(dialog));
@@ -304,11 +311,13 @@ void tst_UEinstell::randomFillReplacesAllTenValues()
 
     rig.OpenSettings([&](TfrmEinstell &dialog) {
         for (int fill = 0; fill < kFills; ++fill) {
-            dialog.Werte.values.fill(kNeverDrawn);
+            ValueSet neverDrawn = Held();
+            neverDrawn.Werte.values.fill(kNeverDrawn);
+            frmMain->Session().EditSettings(neverDrawn);
             QTest::mouseClick(dialog.cmdZufall, Qt::LeftButton);
             for (qint32 i = 1; i <= TFeld::kCapacity; ++i)
-                QVERIFY2(dialog.Werte[i] >= 1 && dialog.Werte[i] <= 98,
-                         qPrintable(QString::number(dialog.Werte[i])));
+                QVERIFY2(Held().Werte[i] >= 1 && Held().Werte[i] <= 98,
+                         qPrintable(QString::number(Held().Werte[i])));
             QVERIFY(GridShowsTheValues(dialog));
         }
     });
@@ -370,8 +379,8 @@ void tst_UEinstell::closedByTheWindowSystemHandsOverNothing()
     QCOMPARE(rig.Main().Session().StepTimer().interval(), intervalBefore);
 
     rig.OpenSettings([](TfrmEinstell &dialog) {
-        QCOMPARE(dialog.AnzWerte, 6);
-        QCOMPARE(dialog.Werte[1], 7);
+        QCOMPARE(Held().AnzWerte, 6);
+        QCOMPARE(Held().Werte[1], 7);
         QCOMPARE(dialog.SAusgabe->Cells(1, ValueGrid::kValueRow), QStringLiteral("7x"));
         QVERIFY(dialog.CbxUseTimer->isChecked());
         QCOMPARE(dialog.TbrSpeed->value(), 20000);

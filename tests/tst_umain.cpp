@@ -99,7 +99,7 @@ void tst_UMain::drawingShowsTheSurface()
 void tst_UMain::showingAgainKeepsTheOneWorker()
 {
     ProgramRig rig;
-    TQuicksort *const worker = rig.Main().Session().Worker();
+    const TQuicksort *const worker = rig.Main().Session().Worker();
     rig.Main().showMinimized();
     rig.Main().hide();
     rig.Main().ShowCoveringScreen();
@@ -301,7 +301,7 @@ void tst_UMain::closingEndsPromptly()
     SetInterval(main, automatic ? 1 : 60000);
 
     HandshakeLatch latch(point.value_or(HandshakePoint::PauseOnView), 3, hold);
-    main.Session().Worker()->SetProbe(latch.Probe());
+    rig->SetHandshakeProbe(latch.Probe());
     QTest::mouseClick(main.cmdNext, Qt::LeftButton);
     if (!point) {
         while (latch.Count(HandshakePoint::PauseOnView) < 3)
@@ -317,7 +317,7 @@ void tst_UMain::closingEndsPromptly()
     if (hold)
         latch.Release();
 
-    TQuicksort *const worker = main.Session().Worker();
+    const TQuicksort *const worker = main.Session().Worker();
     if (byButton)
         QTest::mouseClick(main.cmdClose, Qt::LeftButton);
     else

@@ -1,6 +1,6 @@
 #include "TQuicksort.h"
 
-#include "IWalkWindow.h"
+#include "IWalkListener.h"
 #include "QuickSortWalk.h"
 
 #include <QCoreApplication>
@@ -32,9 +32,9 @@ void PostToUiThread(QObject *receiver, QEvent *event, int priority)
 }
 } // namespace
 
-TQuicksort::TQuicksort(IWalkWindow &window, ICallDrawing &drawing, QObject *parent)
+TQuicksort::TQuicksort(IWalkListener &listener, ICallDrawing &drawing, QObject *parent)
     : QThread(parent)
-    , window(window)
+    , listener(listener)
     , drawing(drawing)
 {
     setObjectName(QStringLiteral("TQuicksort"));
@@ -110,7 +110,7 @@ void TQuicksort::ShowCallPanel(qint32 X, qint32 Y, qint32 /*W*/, qint32 H, qint3
     Synchronize(&TQuicksort::DoShowCallPanel);
 }
 
-// A step counts as shown once the pause's hand-over has armed the timer and
+// A step counts as shown once the pause's hand-over has told the listener and
 // opened the gate; a go-on from then on is kept even before the worker waits.
 void TQuicksort::Pause(const CallState &call)
 {
@@ -141,7 +141,7 @@ void TQuicksort::DrawMarkers(const CallState &call)
 
 void TQuicksort::DoShowStep()
 {
-    window.SelectStep(SyncStep);
+    listener.StepAnnounced(SyncStep);
 }
 
 void TQuicksort::DoShowCallPanel()
@@ -152,20 +152,19 @@ void TQuicksort::DoShowCallPanel()
 void TQuicksort::DoPause()
 {
     drawing.ShowDrawn();
-    window.PauseOnView(SyncCall);
-    window.ArmTimer();
+    listener.Paused(SyncCall);
     gate.OpenForGoOn();
 }
 
 // One routine on the UI thread, so that no click can come between its parts:
-// no tick left over from this run can start the next, the next run finds its
-// values complete, and the buttons are released last.
+// the listener ends what could still go on in this run while the gate refuses
+// a start, and only then is the gate ready for the next run and the listener
+// told that it is.
 void TQuicksort::FinishRun()
 {
-    window.StopTimer();
+    listener.RunEnding();
     gate.ReturnToIdle();
-    window.ReloadValues();
-    window.ShowRunFinished();
+    listener.RunEnded();
 }
 
 void TQuicksort::Synchronize(void (TQuicksort::*uiRoutine)())

@@ -9,24 +9,25 @@
 #include <QString>
 #include <QThread>
 
-class IWalkWindow;
+class IWalkListener;
 
 // The worker that walks one run of Quicksort after the other on a thread of
 // its own, and waits after each step until the learner lets it go on.
 //
-// Everything the walk shows goes to the UI thread through hand-overs that the
-// worker waits for; the values, pivot and markers are drawn from the worker
-// thread itself under the surface's lock. Closing ends the walk wherever it
-// is and joins the thread; after that nothing reaches the window any more.
+// It reports each step, pause and end of a run to its listener through
+// hand-overs to the UI thread that the worker waits for; the values, pivot
+// and markers are drawn from the worker thread itself under the surface's
+// lock. Closing ends the walk wherever it is and joins the thread; after
+// that nothing reaches the listener or the drawing any more.
 class TQuicksort final : public QThread, private IWalkPacing, private IWalkDrawing
 {
     Q_OBJECT
 
 public:
-    // Starts the thread, which waits for the first run. `window` and
+    // Starts the thread, which waits for the first run. `listener` and
     // `drawing` are used on the UI thread (and the drawing's worker routines
     // on the worker thread) until Close; they must outlive it.
-    TQuicksort(IWalkWindow &window, ICallDrawing &drawing, QObject *parent = nullptr);
+    TQuicksort(IWalkListener &listener, ICallDrawing &drawing, QObject *parent = nullptr);
     ~TQuicksort() override;
 
     // UI thread. Starts a run over `run` between runs; returns false, and
@@ -74,7 +75,7 @@ private:
     void DoPause();
     void FinishRun();
 
-    IWalkWindow &window;
+    IWalkListener &listener;
     ICallDrawing &drawing;
     StepGate gate;
     HandshakeProbe probe;

@@ -15,7 +15,15 @@ constexpr int kMaxPressesPerRun = 500;
 } // namespace
 
 ProgramRig::ProgramRig()
-    : mainWindow(std::make_unique<TfrmMain>())
+    : mainWindow(std::make_unique<TfrmMain>(nullptr,
+                                            SessionProbes{[this](HandshakePoint point) {
+                                                              if (handshakeProbe)
+                                                                  handshakeProbe(point);
+                                                          },
+                                                          [this] {
+                                                              if (replayProbe)
+                                                                  replayProbe();
+                                                          }}))
 {
     frmMain = mainWindow.get();
     settings = std::make_unique<TfrmEinstell>(mainWindow->Session(), mainWindow.get());
@@ -46,12 +54,22 @@ int ProgramRig::OpenSettings(const std::function<void(TfrmEinstell &)> &whileOpe
 
 void ProgramRig::Confirm(const TFeld &values, qint32 count, bool automatic)
 {
-    OpenSettings([values, count, automatic](TfrmEinstell &dialog) {
-        dialog.Werte = values;
-        dialog.AnzWerte = count;
+    OpenSettings([this, values, count, automatic](TfrmEinstell &dialog) {
+        mainWindow->Session().EditSettings(ValueSet{values, count});
         dialog.CbxUseTimer->setChecked(automatic);
         QTest::mouseClick(dialog.cmdSave, Qt::LeftButton);
     });
+}
+
+void ProgramRig::SetHandshakeProbe(HandshakeProbe probe)
+{
+    Q_ASSERT(mainWindow->Session().Worker()->GateState() == StepGate::State::Idle);
+    handshakeProbe = std::move(probe);
+}
+
+void ProgramRig::SetReplayProbe(std::function<void()> probe)
+{
+    replayProbe = std::move(probe);
 }
 
 bool ProgramRig::ClickNextAndWait()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HandshakePoint.h"
 #include "TFeld.h"
 #include "WalkRecorder.h"
 
@@ -52,6 +53,11 @@ public:
     // The values, count and pacing confirmed through the settings dialog.
     void Confirm(const TFeld &values, qint32 count, bool automatic);
 
+    // What the run session's probes tell, from now on; set while no run is
+    // under way. The handshake's probe is told on the worker's thread too.
+    void SetHandshakeProbe(HandshakeProbe probe);
+    void SetReplayProbe(std::function<void()> probe);
+
     // One press of the step button, and the next pause (or the end of the run).
     bool ClickNextAndWait();
     // The worker's next pause, or the end of its run.
@@ -68,6 +74,9 @@ public:
     bool RunFinished() const;
 
 private:
+    // Declared before the windows, whose session tells them until it goes.
+    HandshakeProbe handshakeProbe;
+    std::function<void()> replayProbe;
     std::unique_ptr<TfrmMain> mainWindow;
     std::unique_ptr<TfrmEinstell> settings;
     std::unique_ptr<TAboutBox> about;

@@ -15,7 +15,6 @@ SessionRig::SessionRig()
     , session(canvas, painter)
 {
     painter.ClearDrawing(ListingFont());
-    session.SetSettingsSource([this] { return settings; });
     session.CreateWorker();
 }
 
@@ -26,8 +25,8 @@ SessionRig::~SessionRig()
 
 void SessionRig::Confirm(const ValueSet &run, bool automatic, int intervalMs)
 {
-    settings = run;
-    session.Configure(run);
+    session.EditSettings(run);
+    session.Configure();
     session.SetPacing(automatic, intervalMs);
 }
 

@@ -6,15 +6,15 @@
 #include "TFeld.h"
 
 // A run session as the main window holds it, without any window: the
-// surface cleared with the listing's font, the worker created, and the
-// settings' master copy kept here.
+// surface cleared with the listing's font and the worker created.
 class SessionRig
 {
 public:
     SessionRig();
     ~SessionRig();
 
-    // The settings' OK: the next run's values and count, and the pacing.
+    // The settings' OK over `run` as the settings' values: the next run's
+    // values and count, and the pacing.
     void Confirm(const ValueSet &run, bool automatic, int intervalMs = 60000);
 
     // One go-on, and the walk no longer working: the next pause, or the end,
@@ -28,6 +28,4 @@ public:
     TCanvas canvas;
     CallPanelPainter painter;
     RunSession session;
-    // What the settings dialog holds; the end of a run reloads it.
-    ValueSet settings;
 };

@@ -1,41 +1,34 @@
-#include "RecordingWindow.h"
+#include "RecordingListener.h"
 
 #include "TQuicksort.h"
 
-void RecordingWindow::SelectStep(const WalkStep &step)
+void RecordingListener::StepAnnounced(const WalkStep &step)
 {
     ++calls;
     current = StepView::Of(step);
 }
 
-void RecordingWindow::PauseOnView(const CallState &call)
+void RecordingListener::Paused(const CallState &call)
 {
     ++calls;
     callsAtPauses.append(call);
-}
-
-void RecordingWindow::ArmTimer()
-{
-    ++calls;
     atPauses.append(current);
 }
 
-void RecordingWindow::StopTimer()
+void RecordingListener::RunEnding()
 {
     ++calls;
-    ++timerStops;
+    ++runsEnding;
+    if (worker)
+        gateAtEnding = worker->GateState();
 }
 
-void RecordingWindow::ReloadValues()
+void RecordingListener::RunEnded()
 {
     ++calls;
-    ++reloads;
-}
-
-void RecordingWindow::ShowRunFinished()
-{
-    ++calls;
-    ++runsFinished;
+    ++runsEnded;
+    if (worker)
+        gateAtEnded = worker->GateState();
 }
 
 void PressStep(TQuicksort &worker, const ValueSet &run)

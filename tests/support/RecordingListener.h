@@ -1,7 +1,8 @@
 #pragma once
 
 #include "ICallDrawing.h"
-#include "IWalkWindow.h"
+#include "IWalkListener.h"
+#include "StepGate.h"
 #include "WalkRecorder.h"
 
 #include <QList>
@@ -12,30 +13,32 @@
 
 class TQuicksort;
 
-// Stands in for the run session: records what the worker shows, on the UI
+// Stands in for the run session: records what the worker reports, on the UI
 // thread.
-class RecordingWindow : public IWalkWindow
+class RecordingListener : public IWalkListener
 {
 public:
     using Shown = StepView;
 
-    void SelectStep(const WalkStep &step) override;
-    void PauseOnView(const CallState &call) override;
-    void ArmTimer() override;
-    void StopTimer() override;
-    void ReloadValues() override;
-    void ShowRunFinished() override;
+    void StepAnnounced(const WalkStep &step) override;
+    void Paused(const CallState &call) override;
+    void RunEnding() override;
+    void RunEnded() override;
 
-    // Every call the worker made, in order.
+    // Every report the worker made, in order.
     int calls = 0;
     Shown current;
     // The step on view at each pause, in order.
     QList<Shown> atPauses;
     // The call each pause belongs to, in order.
     QList<CallState> callsAtPauses;
-    int timerStops = 0;
-    int runsFinished = 0;
-    int reloads = 0;
+    int runsEnding = 0;
+    int runsEnded = 0;
+    // The worker whose gate each end of a run records, if set.
+    const TQuicksort *worker = nullptr;
+    // Its gate's state at the latest RunEnding and RunEnded.
+    StepGate::State gateAtEnding = StepGate::State::Closed;
+    StepGate::State gateAtEnded = StepGate::State::Closed;
 };
 
 // The step button as the run session presses it: starts a run over `run`
