@@ -16,7 +16,9 @@ CallTree::CallTree(RunSession &session, CallTreeView &tree)
 {
     // A call's name is read whole at any depth; its state takes what is left.
     tree.header()->setSectionResizeMode(kCall, QHeaderView::ResizeToContents);
-    tree.header()->setStretchLastSection(true);
+    // A stretched last section would keep its first width as its least.
+    tree.header()->setStretchLastSection(false);
+    tree.header()->setSectionResizeMode(kState, QHeaderView::Stretch);
     connect(&tree, &QTreeWidget::itemActivated, this, &CallTree::ShowFirstEntryOf);
     connect(&tree, &CallTreeView::selectedByAssistant, this, &CallTree::ShowFirstEntryOf);
     connect(&session, &RunSession::EntryShown, this, &CallTree::ShowRun);

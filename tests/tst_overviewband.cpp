@@ -68,6 +68,8 @@ private slots:
     void sliderShowsItsEntryEverywhere();
     void treeHoldsTheCallsBegun_data();
     void treeHoldsTheCallsBegun();
+    void treeShowsWholeCallNames_data();
+    void treeShowsWholeCallNames();
     void countersCountUpToTheEntryOnView_data();
     void countersCountUpToTheEntryOnView();
     void jumpsByKeyboardAlone();
@@ -168,6 +170,11 @@ void tst_OverviewBand::sliderShowsItsEntryEverywhere()
     QCOMPARE(main.sldSchritt->maximum(), pauses.size() + 1);
     QCOMPARE(main.sldSchritt->value(), pauses.size() + 1);
 
+    // Elsewhere first, so that every row moves the slider to its entry.
+    const qint32 elsewhere = entry == 1 ? 1 : 0;
+    main.Session().ShowEntry(elsewhere);
+    QCOMPARE(main.sldSchritt->value(), elsewhere + 1);
+
     QAccessibleValueInterface *slider
         = QAccessible::queryAccessibleInterface(main.sldSchritt)->valueInterface();
     slider->setCurrentValue(entry);
@@ -241,6 +248,44 @@ void tst_OverviewBand::treeHoldsTheCallsBegun()
     for (const QTreeWidgetItem *item = main.tvwAufrufe->topLevelItem(0); item;
          item = main.tvwAufrufe->itemBelow(item))
         QVERIFY(item->childCount() == 0 || item->isExpanded());
+}
+
+void tst_OverviewBand::treeShowsWholeCallNames_data()
+{
+    QTest::addColumn<TFeld>("values");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("newest"); // the entry the run has reached, from 1
+
+    QTest::newRow("five values, the right call") << kFiveValues << 5 << 36;
+    QTest::newRow("ten values, nine levels down") << kDeepest << 10 << 182;
+    QTest::newRow("ten values, the end") << kDeepest << 10 << 221;
+}
+
+// Every call's name has the room it needs, at any depth, and the state
+// column takes the rest of the tree's width.
+void tst_OverviewBand::treeShowsWholeCallNames()
+{
+    QFETCH(TFeld, values);
+    QFETCH(int, count);
+    QFETCH(int, newest);
+
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    rig.Confirm(values, count, false);
+    QVERIFY(WalkTo(rig, newest));
+    QTreeWidget &tree = *main.tvwAufrufe;
+    int items = 0;
+    for (QTreeWidgetItem *item = tree.topLevelItem(0); item; item = tree.itemBelow(item)) {
+        const QModelIndex call = tree.indexFromItem(item, 0);
+        QVERIFY2(tree.visualRect(call).width() >= tree.sizeHintForIndex(call).width(),
+                 qPrintable(item->text(0)));
+        ++items;
+    }
+    QVERIFY(items > 1);
+    const QHeaderView &header = *tree.header();
+    QCOMPARE(
+        header.sectionSize(0) + header.sectionSize(1),
+        std::max(tree.viewport()->width(), header.sectionSize(0) + header.minimumSectionSize()));
 }
 
 void tst_OverviewBand::countersCountUpToTheEntryOnView_data()

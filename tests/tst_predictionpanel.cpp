@@ -534,6 +534,9 @@ void tst_PredictionPanel::keyboardAloneMakesEveryDecision()
             QVERIFY(main.lblRueckmeldung->text().startsWith(QStringLiteral("Leider nicht. ")));
             QVERIFY(session.OpenDecision().has_value());
             QCOMPARE(QApplication::focusWidget(), answers.at(wrong));
+            // Still paused where it was: the worker waits for a go-on.
+            QCOMPARE(session.CurrentPhase(), RunSession::Phase::Paused);
+            QCOMPARE(session.Worker()->GateState(), StepGate::State::Awaiting);
             QCOMPARE(session.History().OnView(), waitingAt);
             QVERIFY(!session.StepTimer().isActive());
             ++wrongFirst;

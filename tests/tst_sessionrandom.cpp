@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using Phase = RunSession::Phase;
@@ -18,11 +19,14 @@ namespace {
 // Actions per seed; each waits until the walk no longer works.
 constexpr int kActions = 4000;
 
-// The program in a rig, the values of the run on view and what that run's
-// walk shows at each pause.
+// The program in a rig, what the settings' OK was given last, the values of
+// the run on view and what that run's walk shows at each pause.
 struct Program
 {
     std::unique_ptr<ProgramRig> rig = std::make_unique<ProgramRig>();
+    // Drawn for the settings' OK; the next run walks them.
+    ValueSet confirmed;
+    bool automatic = false;
     ValueSet run;
     QList<WalkPause> pauses;
     bool endChecked = false;
@@ -58,6 +62,36 @@ bool EveryCallPartitioned(const RunHistory &history)
     return true;
 }
 
+bool SameValues(const ValueSet &a, const ValueSet &b)
+{
+    return a.AnzWerte == b.AnzWerte && a.Werte == b.Werte;
+}
+
+// Whether the run's array, as its last pause left it (the walk pauses after
+// every exchange), holds the run's values in ascending order.
+bool EndsSorted(const RunHistory &history, const ValueSet &run)
+{
+    if (history.Size() < 2)
+        return false;
+    const TFeld &F = history.Entry(history.Size() - 2).Call.F;
+    QList<qint32> expected;
+    QList<qint32> ended;
+    for (qint32 pos = 1; pos <= run.AnzWerte; ++pos) {
+        expected << run.Werte[pos];
+        ended << F[pos];
+    }
+    std::sort(expected.begin(), expected.end());
+    return ended == expected;
+}
+
+// What is on view before an action, to hold the action's effect against.
+struct Before
+{
+    Phase phase;
+    qint32 onView;
+    qint32 size;
+};
+
 ValueSet RandomValues(QRandomGenerator &random)
 {
     ValueSet run;
@@ -69,10 +103,12 @@ ValueSet RandomValues(QRandomGenerator &random)
 
 } // namespace
 
-// Thousands of random actions on the program, each followed by the checks
-// that must hold whatever came before: what is on view is an entry of the
-// run, the buttons follow the phase, no question or decision is open over an
-// older entry, the timer runs exactly when it should, and a run ends sorted.
+// Thousands of random actions on the program, each held to its own effect on
+// the entry on view and the history, and followed by the checks that must
+// hold whatever came before: what is on view is an entry of the run walked
+// over the values confirmed, the buttons follow the phase, no question or
+// decision is open over an older entry, the timer runs exactly when it
+// should, and a run ends sorted.
 class tst_SessionRandom : public QObject
 {
     Q_OBJECT
@@ -135,8 +171,9 @@ void tst_SessionRandom::randomActionsKeepTheRules()
 
 void tst_SessionRandom::Confirm(Program &program, QRandomGenerator &random)
 {
-    const ValueSet run = RandomValues(random);
-    program.rig->Confirm(run.Werte, run.AnzWerte, random.bounded(2) == 1);
+    program.confirmed = RandomValues(random);
+    program.automatic = random.bounded(2) == 1;
+    program.rig->Confirm(program.confirmed.Werte, program.confirmed.AnzWerte, program.automatic);
     // No tick comes by itself: the test ticks where the timer would.
     SetInterval(program.Main(), 60000);
 }
@@ -145,24 +182,57 @@ void tst_SessionRandom::Act(Program &program, QRandomGenerator &random)
 {
     TfrmMain &main = program.Main();
     RunSession &session = program.Session();
+    const Before before{session.CurrentPhase(), session.History().OnView(),
+                        session.History().Size()};
+    const bool still = before.phase == Phase::Paused || before.phase == Phase::LookingBack
+        || before.phase == Phase::Finished;
+    // Where the action must leave the entry on view and the history's size.
+    qint32 onView = before.onView;
+    qint32 size = before.size;
+    // A go-on at the newest pause: the next pause, or the end, comes on view.
+    const auto onToTheNext = [&] {
+        size = before.size + 1;
+        onView = size - 1;
+    };
+    // A go-on while looking back: the next newer entry.
+    const auto forwardByOne = [&] { onView = before.onView + 1; };
     const int roll = random.bounded(100);
     if (roll < 45) {
         if (session.CanConfigure()) {
-            program.run = session.NextRun();
+            QVERIFY2(SameValues(session.NextRun(), program.confirmed), "values of the next run");
+            program.run = program.confirmed;
             program.pauses = RunLookAhead::Of(program.run);
             program.endChecked = false;
+            size = 1;
+            onView = 0;
+        } else if (before.phase == Phase::LookingBack) {
+            forwardByOne();
+        } else {
+            onToTheNext();
         }
         main.cmdNext->click();
     } else if (roll < 57) {
+        if (still && before.onView > 0)
+            onView = before.onView - 1;
         main.cmdSchrittZurueck->click();
     } else if (roll < 69) {
+        if (before.phase == Phase::LookingBack)
+            forwardByOne();
+        else if (before.phase == Phase::Paused)
+            onToTheNext();
         main.cmdSchrittVor->click();
     } else if (roll < 74) {
-        if (session.History().Size() > 0)
-            session.ShowEntry(random.bounded(session.History().Size()));
+        if (before.size > 0) {
+            const qint32 index = random.bounded(before.size);
+            if (still)
+                onView = index;
+            session.ShowEntry(index);
+        }
     } else if (roll < 82) {
-        if (session.StepTimer().isActive())
+        if (session.StepTimer().isActive()) {
+            onToTheNext();
             session.TmrGoTimer();
+        }
     } else if (roll < 84) {
         main.chkVorhersagen->click();
     } else if (roll < 86) {
@@ -173,11 +243,15 @@ void tst_SessionRandom::Act(Program &program, QRandomGenerator &random)
             const qint32 chosen = right ? question->RightAnswer
                                         : (question->RightAnswer + 1) % question->Answers.size();
             main.Predictions().AnswerButtons().at(chosen)->click();
+            QVERIFY2(!session.OpenQuestion(), "a question answered stays open");
             ++reached.answered;
         } else if (const auto &decision = session.OpenDecision()) {
             const bool right = random.bounded(2) == 1;
             const qint32 chosen = right ? decision->RightAnswer
                                         : (decision->RightAnswer + 1) % decision->Answers.size();
+            // Only a right decision lets the walk go on.
+            if (right)
+                onToTheNext();
             main.Predictions().AnswerButtons().at(chosen)->click();
             ++reached.decided;
         }
@@ -192,6 +266,8 @@ void tst_SessionRandom::Act(Program &program, QRandomGenerator &random)
         return;
     }
     QVERIFY(ServeUntil([&] { return session.CurrentPhase() != Phase::Walking; }));
+    QCOMPARE(session.History().Size(), size);
+    QCOMPARE(session.History().OnView(), onView);
 }
 
 void tst_SessionRandom::Check(Program &program, const QByteArray &at)
@@ -244,13 +320,16 @@ void tst_SessionRandom::Check(Program &program, const QByteArray &at)
     // The timer runs exactly at a paused newest entry in automatic mode
     // without an open question or decision.
     QCOMPARE(session.StepTimer().isActive(),
-             session.Automatic() && phase == Phase::Paused && !question && !decision);
+             program.automatic && phase == Phase::Paused && !question && !decision);
 
-    // A run ends sorted, every call its own part.
+    // A run ends sorted, every call its own part, and the next run takes
+    // the settings' values.
     if (phase == Phase::Finished && !program.endChecked) {
         program.endChecked = true;
         ++reached.runsEnded;
         QVERIFY2(EveryCallPartitioned(session.History()), at);
+        QVERIFY2(EndsSorted(session.History(), program.run), at);
+        QVERIFY2(SameValues(session.NextRun(), program.confirmed), at);
     }
 }
 

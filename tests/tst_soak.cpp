@@ -53,12 +53,13 @@ void tst_Soak::automaticRunsShowEveryStep()
         SetInterval(main, 0);
         atTicks.clear();
 
-        QTest::mouseClick(main.cmdNext, Qt::LeftButton);
-        ServeUntil([&] { return rig.RunFinished() && main.cmdEinstell->isEnabled(); });
         const QString context = QStringLiteral("seed %1, run %2, values %3")
                                     .arg(kSeed)
                                     .arg(run)
                                     .arg(Describe(values, count));
+        QTest::mouseClick(main.cmdNext, Qt::LeftButton);
+        QVERIFY2(ServeUntil([&] { return rig.RunFinished() && main.cmdEinstell->isEnabled(); }),
+                 qPrintable(QStringLiteral("not ended: ") + context));
         QVERIFY2(atTicks == RecordedPauses(values, count), qPrintable(context));
     }
     qInfo("%d automatic runs, each step checked", kRuns);
