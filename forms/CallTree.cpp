@@ -14,11 +14,11 @@ CallTree::CallTree(RunSession &session, CallTreeView &tree)
     : session(session)
     , tree(tree)
 {
-    // A call's name is read whole at any depth; its state takes what is left.
+    // A call's name is read whole at any depth; its state takes what is left,
+    // and never less than the width it was given first, room for any state
+    // in either language: where both do not fit, the tree scrolls.
     tree.header()->setSectionResizeMode(kCall, QHeaderView::ResizeToContents);
-    // A stretched last section would keep its first width as its least.
-    tree.header()->setStretchLastSection(false);
-    tree.header()->setSectionResizeMode(kState, QHeaderView::Stretch);
+    tree.header()->setStretchLastSection(true);
     connect(&tree, &QTreeWidget::itemActivated, this, &CallTree::ShowFirstEntryOf);
     connect(&tree, &CallTreeView::selectedByAssistant, this, &CallTree::ShowFirstEntryOf);
     connect(&session, &RunSession::EntryShown, this, &CallTree::ShowRun);

@@ -261,8 +261,8 @@ void tst_OverviewBand::treeShowsWholeCallNames_data()
     QTest::newRow("ten values, the end") << kDeepest << 10 << 221;
 }
 
-// Every call's name has the room it needs, at any depth, and the state
-// column takes the rest of the tree's width.
+// Every call's name and state has the room it needs, at any depth, and the
+// two columns leave none of the tree's width unused.
 void tst_OverviewBand::treeShowsWholeCallNames()
 {
     QFETCH(TFeld, values);
@@ -276,16 +276,16 @@ void tst_OverviewBand::treeShowsWholeCallNames()
     QTreeWidget &tree = *main.tvwAufrufe;
     int items = 0;
     for (QTreeWidgetItem *item = tree.topLevelItem(0); item; item = tree.itemBelow(item)) {
-        const QModelIndex call = tree.indexFromItem(item, 0);
-        QVERIFY2(tree.visualRect(call).width() >= tree.sizeHintForIndex(call).width(),
-                 qPrintable(item->text(0)));
+        for (int column : {0, 1}) {
+            const QModelIndex cell = tree.indexFromItem(item, column);
+            QVERIFY2(tree.visualRect(cell).width() >= tree.sizeHintForIndex(cell).width(),
+                     qPrintable(item->text(column)));
+        }
         ++items;
     }
     QVERIFY(items > 1);
     const QHeaderView &header = *tree.header();
-    QCOMPARE(
-        header.sectionSize(0) + header.sectionSize(1),
-        std::max(tree.viewport()->width(), header.sectionSize(0) + header.minimumSectionSize()));
+    QVERIFY(header.sectionSize(0) + header.sectionSize(1) >= tree.viewport()->width());
 }
 
 void tst_OverviewBand::countersCountUpToTheEntryOnView_data()

@@ -89,7 +89,10 @@ private slots:
     void actionsLeadToTheirPhase();
     void entryOnViewIsWhatTheRunShowedThere_data();
     void entryOnViewIsWhatTheRunShowedThere();
+    void eachEntryIsToldOnce_data();
+    void eachEntryIsToldOnce();
     void endOfRunReloadsTheSettings();
+    void editedSettingsWaitForOk();
     void decisionsHoldTheWalk_data();
     void decisionsHoldTheWalk();
     void rightDecisionsAloneSortTheRun_data();
@@ -243,6 +246,52 @@ void tst_RunSession::entryOnViewIsWhatTheRunShowedThere()
     QCOMPARE(&session.PictureOnView(), &rig.canvas);
 }
 
+void tst_RunSession::eachEntryIsToldOnce_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<int>("stepsShown"); // -1: any number of announcements
+    QTest::addColumn<int>("entriesShown");
+    QTest::addColumn<int>("stateChanges");
+
+    QTest::newRow("a go-on: walking, then paused at the next entry") << "go go"
+                                                                     << "go" << -1 << 1 << 2;
+    QTest::newRow("back from the newest: looking back") << "go go go"
+                                                        << "back" << 1 << 1 << 1;
+    QTest::newRow("back between older entries: nothing usable changes") << "go go go go back"
+                                                                        << "back" << 1 << 1 << 0;
+    QTest::newRow("back to the first entry: back no longer usable") << "go go go back"
+                                                                    << "back" << 1 << 1 << 1;
+    QTest::newRow("the newest by its number: paused again") << "go go go back"
+                                                            << "show:2" << 1 << 1 << 1;
+    QTest::newRow("the run's end") << "go"
+                                   << "end" << -1 << 24 << 48;
+}
+
+// What the windows follow comes once per change: the step's text, the
+// entry, and the state when anything usable changes.
+void tst_RunSession::eachEntryIsToldOnce()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, last);
+    QFETCH(int, stepsShown);
+    QFETCH(int, entriesShown);
+    QFETCH(int, stateChanges);
+
+    SessionRig rig;
+    rig.Confirm({kWorkedExample, 3}, false);
+    for (const QString &action : script.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        QVERIFY2(Act(rig, action), qPrintable(action));
+    QSignalSpy steps(&rig.session, &RunSession::StepShown);
+    QSignalSpy entries(&rig.session, &RunSession::EntryShown);
+    QSignalSpy states(&rig.session, &RunSession::StateChanged);
+    QVERIFY(Act(rig, last));
+    if (stepsShown >= 0)
+        QCOMPARE(steps.size(), stepsShown);
+    QCOMPARE(entries.size(), entriesShown);
+    QCOMPARE(states.size(), stateChanges);
+}
+
 // The end of a run takes the values the settings hold then, for the next.
 void tst_RunSession::endOfRunReloadsTheSettings()
 {
@@ -256,6 +305,33 @@ void tst_RunSession::endOfRunReloadsTheSettings()
 
     QVERIFY(rig.RunToEnd());
     QCOMPARE(rig.session.History().PauseCount(), RunLookAhead::Of({MakeValues({9, 8}), 2}).size());
+}
+
+// The settings' values change what the next run walks only at OK; an edit
+// that changes nothing is told nowhere, and ready values chosen are told as
+// chosen, not as edited.
+void tst_RunSession::editedSettingsWaitForOk()
+{
+    SessionRig rig;
+    RunSession &session = rig.session;
+    QSignalSpy edited(&session, &RunSession::ValuesChanged);
+    QSignalSpy chosen(&session, &RunSession::ValuesChosen);
+    session.EditSettings({MakeValues({5, 4}), 2});
+    session.EditSettings({MakeValues({5, 4}), 2});
+    QCOMPARE(edited.size(), 1);
+    QCOMPARE(session.NextRun().AnzWerte, 0);
+    QVERIFY(!session.CanStart());
+
+    session.Configure();
+    QVERIFY(session.CanStart());
+    QCOMPARE(session.NextRun().AnzWerte, 2);
+    QVERIFY(session.NextRun().Werte == MakeValues({5, 4}));
+
+    session.ChooseValues({MakeValues({1, 2}), 2});
+    QCOMPARE(edited.size(), 1);
+    QCOMPARE(chosen.size(), 1);
+    QVERIFY(session.NextRun().Werte == MakeValues({1, 2}));
+    QVERIFY(session.SettingsValues().Werte == MakeValues({1, 2}));
 }
 
 void tst_RunSession::decisionsHoldTheWalk_data()
