@@ -14,10 +14,9 @@ CallTree::CallTree(RunSession &session, CallTreeView &tree)
     : session(session)
     , tree(tree)
 {
-    // A call's name is read whole at any depth; its state takes what is left,
-    // and never less than the width it was given first, room for any state
-    // in either language: where both do not fit, the tree scrolls.
-    tree.header()->setSectionResizeMode(kCall, QHeaderView::ResizeToContents);
+    // The state takes what the call's name leaves, and never less than the
+    // width it was given first, room for any state in either language: where
+    // both do not fit, the tree scrolls.
     tree.header()->setStretchLastSection(true);
     connect(&tree, &QTreeWidget::itemActivated, this, &CallTree::ShowFirstEntryOf);
     connect(&tree, &CallTreeView::selectedByAssistant, this, &CallTree::ShowFirstEntryOf);
@@ -41,6 +40,7 @@ void CallTree::ShowCallsBegun()
 {
     const qint32 newest = session.History().Size() - 1;
     const QList<RunCall> &calls = session.Overview().Calls();
+    bool added = false;
     for (auto index = items.size(); index < calls.size(); ++index) {
         const RunCall &call = calls.at(index);
         if (call.FirstEntry > newest)
@@ -51,7 +51,12 @@ void CallTree::ShowCallsBegun()
         items.append(item);
         if (call.Parent >= 0)
             items.at(call.Parent)->setExpanded(true);
+        added = true;
     }
+    // A call's name is read whole at any depth. The column is measured when
+    // calls are added, not at every change of the tree.
+    if (added)
+        tree.resizeColumnToContents(kCall);
     for (qsizetype index = 0; index < items.size(); ++index) {
         const bool returned = calls.at(index).ReturnedAt <= newest;
         const QString state = returned ? tr("fertig") : tr("läuft");
