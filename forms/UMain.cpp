@@ -10,6 +10,7 @@
 #include "OverviewBand.h"
 #include "PictureDescription.h"
 #include "PredictionPanel.h"
+#include "RatioFollower.h"
 #include "UEinstell.h"
 #include "UInfo.h"
 #include "WalkTexts.h"
@@ -79,6 +80,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     calls = std::make_unique<CallTree>(session, *tvwAufrufe);
     examples = std::make_unique<ExampleChoice>(session, *cboBeispielwerte, voice);
     narrator = std::make_unique<Narrator>(session, voice);
+    ratio = std::make_unique<RatioFollower>(session, canvas, *this);
     counters = std::make_unique<ReaderStops>(QList<QWidget *>{
         lblSchrittzaehler, lblVergleiche, lblVertauschungen, lblAufrufe, lblTiefe, lblFeld});
 }
@@ -104,6 +106,7 @@ void TfrmMain::showEvent(QShowEvent *event)
 
 void TfrmMain::FormShow()
 {
+    ratio->Follow();
     painter.ClearDrawing(lbxQuickSource->font());
     ImgDarstell->SetCanvas(&canvas);
     // AutoStep := true, then the worker.

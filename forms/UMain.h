@@ -18,6 +18,7 @@ class HistoryNavigator;
 class Narrator;
 class OverviewBand;
 class PredictionPanel;
+class RatioFollower;
 
 // The main window: the drawing of the recursion, the explanation of the
 // current step, the listing with the step's line selected, and the buttons
@@ -97,6 +98,7 @@ private:
     std::unique_ptr<OverviewBand> overview;
     std::unique_ptr<CallTree> calls;
     std::unique_ptr<ExampleChoice> examples;
+    std::unique_ptr<RatioFollower> ratio;
 };
 
 // Set once at start-up; valid until the program ends.
