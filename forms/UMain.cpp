@@ -13,11 +13,13 @@
 #include "RatioFollower.h"
 #include "UEinstell.h"
 #include "UInfo.h"
+#include "UPraesentation.h"
 #include "WalkTexts.h"
 
 #include <QCloseEvent>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 
 TfrmMain *frmMain = nullptr;
@@ -81,6 +83,8 @@ TfrmMain::TfrmMain(QWidget *parent)
     examples = std::make_unique<ExampleChoice>(session, *cboBeispielwerte, voice);
     narrator = std::make_unique<Narrator>(session, voice);
     ratio = std::make_unique<RatioFollower>(session, canvas, *this);
+    auto *present = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(present, &QShortcut::activated, cmdPraesentation, &QPushButton::click);
     counters = std::make_unique<ReaderStops>(QList<QWidget *>{
         lblSchrittzaehler, lblVergleiche, lblVertauschungen, lblAufrufe, lblTiefe, lblFeld});
 }
@@ -132,6 +136,8 @@ void TfrmMain::resizeEvent(QResizeEvent *event)
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
     session.Close();
+    if (presentation)
+        presentation->close();
     event->accept();
 }
 
@@ -161,6 +167,18 @@ void TfrmMain::cmdInfoClick()
 void TfrmMain::cmdSchrittVorClick()
 {
     session.Forward();
+}
+
+void TfrmMain::cmdPraesentationClick()
+{
+    if (!presentation) {
+        QStringList listing;
+        for (int row = 0; row < lbxQuickSource->count(); ++row)
+            listing << lbxQuickSource->item(row)->text();
+        presentation
+            = std::make_unique<TfrmPraesentation>(session, listing, lbxQuickSource->font());
+    }
+    presentation->Present(screen());
 }
 
 // Before the first run and after each, "Sortieren" starts a run and the

@@ -21,6 +21,7 @@ public:
 
     // The surface must outlive this view, or be replaced before it goes.
     void SetCanvas(TCanvas *canvas);
+    const TCanvas *Canvas() const { return canvas; }
     // Logical pixels of the view per logical pixel of the surface.
     void SetScale(qreal scale);
 
