@@ -88,6 +88,8 @@ private slots:
     void presentationOpensOnTheOtherScreen();
     void presentationKeys_data();
     void presentationKeys();
+    void presentationBlacksTheScreen_data();
+    void presentationBlacksTheScreen();
     void presentationCloses_data();
     void presentationCloses();
     void presentationFitsTheScreen_data();
@@ -100,7 +102,8 @@ void tst_TwoScreens::initTestCase()
     QVERIFY(ScreenOfRatio(2));
 }
 
-// Moved to the screen of ratio 2 at a pause, the main window's picture is
+// Moved to the screen of ratio 2 before the first run, the surface holds no
+// bitmap still. Moved there at a pause, the main window's picture is
 // drawn again there, the view shows it device pixel for device pixel and
 // "Bild kopieren" copies it at that ratio; the walk draws on at that ratio,
 // back on the first screen at 1 again.
@@ -108,7 +111,12 @@ void tst_TwoScreens::pictureFollowsTheScreen()
 {
     ProgramRig rig;
     TfrmMain &main = rig.Main();
+    // Before anything is drawn the surface takes the ratio without a bitmap.
+    MoveTo(main, ScreenOfRatio(2));
+    QTRY_COMPARE(main.Surface().Ratio(), 2.0);
+    QVERIFY(main.Surface().UniformColor().has_value());
     MoveTo(main, ScreenOfRatio(1));
+    QTRY_COMPARE(main.Surface().Ratio(), 1.0);
     rig.Confirm(kWorkedExample, 3, false);
     for (int pause = 1; pause <= 4; ++pause)
         QVERIFY(rig.ClickNextAndWait());
@@ -139,7 +147,6 @@ void tst_TwoScreens::presentationOpensOnTheOtherScreen()
     QVERIFY(on.presentation->isFullScreen());
     QCOMPARE(on.presentation->geometry(), ScreenOfRatio(2)->geometry());
 }
-
 
 void tst_TwoScreens::presentationKeys_data()
 {
@@ -205,10 +212,38 @@ void tst_TwoScreens::presentationKeys()
     QCOMPARE(TextOf(*on.presentation, "lblZaehler"), main.lblSchrittzaehler->text());
     QCOMPARE(TextOf(*on.presentation, "lblErklaerung"), main.edtExplain->text());
     QVERIFY(!on.presentation->Blacked());
+    QCOMPARE(on.presentation->findChild<SurfaceView *>(QStringLiteral("ImgBild"))
+                 ->accessibleDescription(),
+             main.ImgDarstell->accessibleDescription());
     const TCanvas &shown = PictureOf(*on.presentation);
     const qreal ratio = on.presentation->Scale() * on.presentation->devicePixelRatioF();
     QCOMPARE(shown.Ratio(), ratio);
     QVERIFY(shown.Image() == WorkedExampleAt(ratio, entry + 1));
+}
+
+void tst_TwoScreens::presentationBlacksTheScreen_data()
+{
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("B") << int(Qt::Key_B);
+    QTest::newRow(".") << int(Qt::Key_Period);
+}
+
+// Black with nothing on it, and back with the same key.
+void tst_TwoScreens::presentationBlacksTheScreen()
+{
+    QFETCH(int, key);
+
+    Presenting on(2);
+    QTest::keyClick(on.presentation, Qt::Key(key));
+    QVERIFY(on.presentation->Blacked());
+    const QImage black = on.presentation->grab().toImage();
+    QCOMPARE(QColor(black.pixel(black.width() / 2, black.height() / 3)), QColor(Qt::black));
+    QCOMPARE(QColor(black.pixel(10, 10)), QColor(Qt::black));
+    QTest::keyClick(on.presentation, Qt::Key(key));
+    QVERIFY(!on.presentation->Blacked());
+    const QImage back = on.presentation->grab().toImage();
+    QVERIFY(QColor(back.pixel(back.width() / 2, back.height() / 3)) != QColor(Qt::black));
 }
 
 void tst_TwoScreens::presentationCloses_data()
