@@ -106,7 +106,8 @@ void TCanvas::ScaleFont()
 {
     deviceFont = font;
     if (ratio != 1 && font.pixelSize() > 0)
-        deviceFont.setPixelSize(static_cast<int>(std::floor(font.pixelSize() * ratio)));
+        deviceFont.setPixelSize(
+            std::max(1, static_cast<int>(std::floor(font.pixelSize() * ratio))));
 }
 
 void TCanvas::FillDevice(QImage &pixels, const QRect &logical, const QColor &color)
