@@ -71,10 +71,9 @@ shot() {
 # doubled <png>: whether the picture is one of half its size with every
 # pixel doubled, which sampling it down and up again gives back unchanged.
 doubled() {
-    local differing
-    differing=$(/usr/bin/compare -metric AE "$1" \
-        <(/usr/bin/convert "$1" -sample 50% -sample 200% png:-) null: 2>&1 || true)
-    [ "${differing%% *}" = "0" ]
+    local resampled=${1%.png}-resampled.png
+    /usr/bin/convert "$1" -sample 50% -sample 200% "$resampled"
+    [ "$(/usr/bin/convert "$1" rgb:- | md5sum)" = "$(/usr/bin/convert "$resampled" rgb:- | md5sum)" ]
 }
 
 "$program" &
