@@ -43,7 +43,9 @@ QImage Packed(const QImage &picture)
 void Unpack(const QImage &packed, QImage &into)
 {
     if (packed.format() != QImage::Format_Indexed8) {
+        const qreal ratio = into.devicePixelRatio();
         into = packed;
+        into.setDevicePixelRatio(ratio);
         return;
     }
     if (into.size() != packed.size() || into.format() != QImage::Format_RGB32)
@@ -66,7 +68,9 @@ Keyframe Keyframe::Capture(TCanvas &surface, const CallPanelPainter &painter)
 {
     Keyframe frame;
     surface.Lock();
-    frame.picture = Packed(surface.Image());
+    frame.uniform = surface.UniformColor();
+    if (!frame.uniform)
+        frame.picture = Packed(surface.Image());
     frame.pen = surface.PenColor();
     frame.brush = surface.BrushColor();
     frame.font = surface.Font();
@@ -78,7 +82,17 @@ Keyframe Keyframe::Capture(TCanvas &surface, const CallPanelPainter &painter)
 
 void Keyframe::Restore(TCanvas &surface, CallPanelPainter &painter) const
 {
-    Unpack(picture, surface.Image());
+    if (uniform) {
+        surface.Clear(*uniform);
+    } else if (picture.size() == surface.DeviceSize()) {
+        Unpack(picture, surface.Image());
+    } else {
+        QImage unpacked;
+        Unpack(picture, unpacked);
+        QImage &into = surface.Image();
+        into = unpacked.scaled(surface.DeviceSize()).convertToFormat(QImage::Format_RGB32);
+        into.setDevicePixelRatio(surface.Ratio());
+    }
     surface.SetPenColor(pen);
     surface.SetBrushColor(brush);
     surface.SetFont(font);

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QRect>
 
+#include <optional>
+
 class CallPanelPainter;
 class TCanvas;
 
@@ -17,17 +19,22 @@ class TCanvas;
 //
 // The drawing uses a handful of colours, so the picture is kept at one byte
 // per pixel, exactly; a picture of more than 256 colours is kept as it is.
+// A surface of one colour is kept as that colour, which holds at any ratio.
 class Keyframe
 {
 public:
     // Takes the surface's lock while it copies; the pen position is left
     // out, since every line drawn starts with a MoveTo.
     static Keyframe Capture(TCanvas &surface, const CallPanelPainter &painter);
+    // At the surface's ratio. A picture kept at another ratio is scaled to
+    // it: only a surface drawn on before its first run gives such a keyframe
+    // where the ratio changes, which the program's surfaces never are.
     void Restore(TCanvas &surface, CallPanelPainter &painter) const;
 
     qint64 MemoryBytes() const;
 
 private:
+    std::optional<QRgb> uniform;
     QImage picture;
     QColor pen;
     QColor brush;

@@ -4,6 +4,8 @@
 #include "QuickSortWalk.h"
 
 #include <algorithm>
+#include <limits>
+#include <mutex>
 
 namespace {
 
@@ -14,27 +16,55 @@ struct Reached
 
 } // namespace
 
-PictureReplay::PictureReplay(TCanvas &liveSurface, const CallPanelPainter &livePainter)
+PictureReplay::PictureReplay(TCanvas &liveSurface, CallPanelPainter &livePainter)
     : liveSurface(liveSurface)
     , livePainter(livePainter)
-    // Without a picture until the first run starts: a program that is never
-    // looked back through holds no second surface.
-    , scratch(QSize())
+    // One colour, so without a bitmap, until the first run starts: a program
+    // that is never looked back through holds no second picture.
+    , scratch(liveSurface.Rect().size())
     , painter(scratch)
 {
+    scratch.SetRatio(liveSurface.Ratio());
 }
 
+PictureReplay::PictureReplay(const PictureReplay &followed, qreal ratio)
+    : liveSurface(followed.liveSurface)
+    , livePainter(followed.livePainter)
+    , scratch(followed.liveSurface.Rect().size())
+    , painter(scratch)
+    , run(followed.run)
+    , origin(followed.origin)
+    , earlier(followed.earlier)
+{
+    scratch.SetRatio(ratio);
+    if (origin)
+        RedrawStart();
+}
+
+// A run starts from the picture the run before left: at the live ratio the
+// live surface shows it, at another this replay draws it.
 void PictureReplay::Start(const ValueSet &values)
 {
+    if (!origin) {
+        origin = Keyframe::Capture(liveSurface, livePainter);
+        keyframes = {*origin};
+    } else if (AtLiveRatio()) {
+        earlier.append(run);
+        keyframes = {Keyframe::Capture(liveSurface, livePainter)};
+    } else {
+        DrawToEnd();
+        earlier.append(run);
+        keyframes = {Keyframe::Capture(scratch, painter)};
+    }
     run = values;
-    keyframes = {Keyframe::Capture(liveSurface, livePainter)};
     keyframes.first().Restore(scratch, painter);
     drawnUntil = 0;
+    drawnToEnd = false;
 }
 
 void PictureReplay::PauseOnView(qint32 pause)
 {
-    if (pause == keyframes.size() * kKeyframeSpacing)
+    if (AtLiveRatio() && pause == keyframes.size() * kKeyframeSpacing)
         keyframes.append(Keyframe::Capture(liveSurface, livePainter));
 }
 
@@ -43,19 +73,22 @@ void PictureReplay::PauseOnView(qint32 pause)
 TCanvas &PictureReplay::DrawUntil(qint32 pause)
 {
     Q_ASSERT(pause >= 1);
-    if (pause == drawnUntil)
+    if (pause == drawnUntil || (drawnToEnd && pause > drawnUntil))
         return scratch;
     const qint32 nearest = std::min<qint32>(pause / kKeyframeSpacing, keyframes.size() - 1);
     const qint32 nearestPause = nearest * kKeyframeSpacing;
     if (drawnUntil > pause || drawnUntil < nearestPause) {
         keyframes.at(nearest).Restore(scratch, painter);
         drawnUntil = nearestPause;
+        drawnToEnd = false;
     }
     target = pause;
     passed = 0;
+    keeping = true;
     try {
         QuickSortWalk::Run(*this, *this, run.Werte, run.AnzWerte);
         drawnUntil = passed + 1;
+        drawnToEnd = true;
     } catch (const Reached &) {
         drawnUntil = pause;
     }
@@ -63,12 +96,67 @@ TCanvas &PictureReplay::DrawUntil(qint32 pause)
     return scratch;
 }
 
+void PictureReplay::DrawToEnd()
+{
+    DrawUntil(std::numeric_limits<qint32>::max());
+}
+
+void PictureReplay::SetRatio(qreal ratio)
+{
+    if (TCanvas::UsableRatio(ratio) == scratch.Ratio())
+        return;
+    scratch.SetRatio(ratio);
+    if (origin)
+        RedrawStart();
+}
+
+// The earlier runs are walked to their ends; the walk costs microseconds,
+// the drawing that of every step of them.
+void PictureReplay::RedrawStart()
+{
+    const ValueSet current = run;
+    origin->Restore(scratch, painter);
+    keeping = false;
+    for (const ValueSet &values : std::as_const(earlier)) {
+        run = values;
+        target = 0;
+        passed = 0;
+        drawnUntil = 0;
+        QuickSortWalk::Run(*this, *this, run.Werte, run.AnzWerte);
+    }
+    run = current;
+    keyframes = {Keyframe::Capture(scratch, painter)};
+    drawnUntil = 0;
+    drawnToEnd = false;
+    scratch.NotifyChanged();
+}
+
+void PictureReplay::RedrawLive(qint32 pause)
+{
+    if (origin && pause > 0) {
+        DrawUntil(pause);
+    } else if (origin) {
+        keyframes.first().Restore(scratch, painter);
+        drawnUntil = 0;
+        drawnToEnd = false;
+    }
+    const std::lock_guard held(liveSurface);
+    if (!origin) {
+        liveSurface.SetRatio(Ratio());
+    } else {
+        const Keyframe now = Keyframe::Capture(scratch, painter);
+        liveSurface.SetRatio(Ratio());
+        now.Restore(liveSurface, livePainter);
+    }
+    liveSurface.NotifyChanged();
+}
+
 qint64 PictureReplay::MemoryBytes() const
 {
-    qint64 bytes = scratch.Image().sizeInBytes();
+    qint64 bytes = scratch.UniformColor() ? 0 : scratch.Image().sizeInBytes();
     for (const Keyframe &frame : keyframes)
         bytes += frame.MemoryBytes();
-    return bytes;
+    return bytes + earlier.capacity() * qint64(sizeof(ValueSet));
 }
 
 void PictureReplay::ShowStep(const WalkStep &) { }
@@ -80,11 +168,16 @@ void PictureReplay::ShowCallPanel(qint32 X, qint32 Y, qint32, qint32 H, qint32 G
         painter.DoDrawCallPanel(PanelFrame::Of(X, Y, H, run.AnzWerte, GrenzeL, GrenzeR, caption));
 }
 
+// Away from the live ratio the keyframes of the current run are kept from
+// this replay's own drawing, as its walks first pass them.
 void PictureReplay::Pause(const CallState &)
 {
     ++passed;
     if (probe)
         probe();
+    if (keeping && !AtLiveRatio() && passed > drawnUntil
+        && passed == keyframes.size() * kKeyframeSpacing)
+        keyframes.append(Keyframe::Capture(scratch, painter));
     if (passed == target)
         throw Reached{};
 }

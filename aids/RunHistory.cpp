@@ -1,6 +1,6 @@
 #include "RunHistory.h"
 
-RunHistory::RunHistory(TCanvas &surface, const CallPanelPainter &painter)
+RunHistory::RunHistory(TCanvas &surface, CallPanelPainter &painter)
     : replay(surface, painter)
 {
 }
@@ -12,6 +12,8 @@ void RunHistory::Start(const ValueSet &run, qint32 runPauseCount)
     pauseCount = runPauseCount;
     entries.reserve(pauseCount + 1);
     replay.Start(run);
+    if (elsewhere)
+        elsewhere->Start(run);
 }
 
 void RunHistory::Add(const WalkPause &entry)
@@ -35,7 +37,29 @@ TCanvas &RunHistory::Picture(qint32 index)
     return replay.DrawUntil(index + 1);
 }
 
+TCanvas &RunHistory::Picture(qint32 index, qreal ratio)
+{
+    ratio = TCanvas::UsableRatio(ratio);
+    if (ratio == replay.Ratio())
+        return Picture(index);
+    if (!elsewhere)
+        elsewhere = std::make_unique<PictureReplay>(replay, ratio);
+    else
+        elsewhere->SetRatio(ratio);
+    return elsewhere->DrawUntil(index + 1);
+}
+
+// The newest entry is pause Size(), or the end, which any later pause gives.
+void RunHistory::SetRatio(qreal ratio)
+{
+    replay.SetRatio(ratio);
+    replay.RedrawLive(Size());
+    if (!entries.isEmpty() && !NewestOnView())
+        Picture(onView);
+}
+
 qint64 RunHistory::MemoryBytes() const
 {
-    return replay.MemoryBytes() + entries.capacity() * qint64(sizeof(WalkPause));
+    return replay.MemoryBytes() + (elsewhere ? elsewhere->MemoryBytes() : 0)
+        + entries.capacity() * qint64(sizeof(WalkPause));
 }

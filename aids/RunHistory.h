@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <memory>
+
 // The history of the current run: one entry per pause and one for the end,
 // in the order the run reached them, which of them is on view, and the
 // picture of each, drawn again when it is asked for (see PictureReplay).
@@ -15,7 +17,7 @@ class RunHistory
 public:
     // The history of the runs that `painter` draws on `surface`; both must
     // outlive it.
-    RunHistory(TCanvas &surface, const CallPanelPainter &painter);
+    RunHistory(TCanvas &surface, CallPanelPainter &painter);
 
     // A new run over `run`, with `pauseCount` pauses, is about to start on
     // the surface: the entries of the run before go.
@@ -38,6 +40,15 @@ public:
 
     // The picture of the entry, as it was on view when the run got there.
     TCanvas &Picture(qint32 index);
+    // The same at device pixel ratio `ratio`, for a second window on another
+    // screen; drawn by a second replay while one is asked for at a ratio other
+    // than the surface's.
+    TCanvas &Picture(qint32 index, qreal ratio);
+
+    // The surface and every picture at `ratio` from now on: the surface is
+    // drawn again as it stands at the newest entry, the picture on view too.
+    // While the walk stands still or before a run.
+    void SetRatio(qreal ratio);
 
     // What the history holds: its pictures and its entries.
     qint64 MemoryBytes() const;
@@ -49,4 +60,5 @@ private:
     qint32 onView = -1;
     qint32 pauseCount = 0;
     PictureReplay replay;
+    std::unique_ptr<PictureReplay> elsewhere;
 };

@@ -1,6 +1,8 @@
 // What one step of the walk costs on the 791 x 331 surface: each drawing
 // routine on its own, a repaint of the view that shows the surface, and a
-// marker step together with its repaint.
+// marker step together with its repaint; and a whole step with a new panel
+// on a surface at a device pixel ratio of 2, with the repaint of the view
+// that shows it device pixel for device pixel.
 #include "BenchSupport.h"
 #include "CallGeometry.h"
 #include "CallPanelPainter.h"
@@ -10,7 +12,10 @@
 #include "WalkTexts.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
+
+#include <vector>
 
 namespace {
 
@@ -136,6 +141,40 @@ void BM_MarkerStepWithRepaint(benchmark::State &state)
     }
 }
 BENCHMARK(BM_MarkerStepWithRepaint)->Unit(benchmark::kMicrosecond);
+
+void BM_StepWithRepaintAtRatio2(benchmark::State &state)
+{
+    constexpr qreal kRatio = 2;
+    Surface s;
+    s.canvas.SetRatio(kRatio);
+    SurfaceView view;
+    view.resize(kSurfaceWidth, kSurfaceHeight);
+    view.SetCanvas(&s.canvas);
+    QImage target(s.canvas.DeviceSize(), QImage::Format_RGB32);
+    target.setDevicePixelRatio(kRatio);
+    const CallState call = TenValueCall();
+
+    std::vector<double> microseconds;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        clock.start();
+        s.painter.DoDrawCallPanel(kFirstPanel);
+        s.painter.DrawValues(call);
+        s.painter.DrawPivot(call);
+        s.painter.DrawMarkers(call);
+        QCoreApplication::processEvents();
+        view.render(&target);
+        const double elapsed = double(clock.nsecsElapsed()) / 1000.0;
+        state.SetIterationTime(elapsed / 1e6);
+        microseconds.push_back(elapsed);
+    }
+    state.counters["median_us"] = Percentile(microseconds, 0.5);
+    state.counters["p99_us"] = Percentile(microseconds, 0.99);
+}
+BENCHMARK(BM_StepWithRepaintAtRatio2)
+    ->UseManualTime()
+    ->Iterations(500)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

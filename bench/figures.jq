@@ -59,6 +59,18 @@ def drawing(prefix; figure):
   (bench("HistoryMemory") as $b
    | row("Going back through the deepest ten-value run"; "memory the history holds at the end";
          $b.history_kB; "kB"; "one picture of the surface"; surface_kB)),
+  (bench("BM_StepWithRepaintAtRatio2") as $b
+   | row("The picture at a device pixel ratio, and the presentation";
+         "new-panel step at ratio 2, repaint, median"; $b.median_us; "µs";
+         "one frame at 60 Hz"; frame_us),
+     row("The picture at a device pixel ratio, and the presentation";
+         "the same, 99th percentile"; $b.p99_us; "µs"; "one frame at 60 Hz"; frame_us)),
+  (bench("PresentedStep") as $b
+   | row("The picture at a device pixel ratio, and the presentation";
+         "presented step at 1920 x 1080, median"; $b.median_us; "µs";
+         "one frame at 60 Hz"; frame_us),
+     row("The picture at a device pixel ratio, and the presentation";
+         "the same, 99th percentile"; $b.p99_us; "µs"; "one frame at 60 Hz"; frame_us)),
   (bench("SoakMemory") as $b
    | row("Soak, automatic runs over random values";
          "memory growth over \($b.name | capture("SoakMemory/(?<runs>[0-9]+)").runs) runs";

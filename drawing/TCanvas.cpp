@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 TCanvas::TCanvas(QSize size, QObject *parent)
@@ -17,7 +19,8 @@ TCanvas::TCanvas(QSize size, QObject *parent)
 QImage &TCanvas::Bitmap() const
 {
     if (uniform) {
-        image = QImage(size, QImage::Format_RGB32);
+        image = QImage(QSize(Device(size.width()), Device(size.height())), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
         image.fill(*uniform);
         uniform.reset();
     }
@@ -34,15 +37,83 @@ const QImage &TCanvas::Image() const
     return Bitmap();
 }
 
+QImage TCanvas::DevicePixels()
+{
+    QImage &bitmap = Bitmap();
+    return QImage(bitmap.bits(), bitmap.width(), bitmap.height(), bitmap.bytesPerLine(),
+                  bitmap.format());
+}
+
+qreal TCanvas::UsableRatio(qreal ratio)
+{
+    return std::isfinite(ratio) && ratio > 0 ? ratio : 1;
+}
+
+void TCanvas::SetRatio(qreal newRatio)
+{
+    newRatio = UsableRatio(newRatio);
+    if (newRatio == ratio)
+        return;
+    ratio = newRatio;
+    if (!uniform) {
+        uniform = image.isNull() ? qRgb(255, 255, 255) : image.pixel(0, 0);
+        image = QImage();
+    }
+    ScaleFont();
+}
+
+int TCanvas::Device(int logical) const
+{
+    return static_cast<int>(std::floor(logical * ratio + 0.5));
+}
+
+// Below a ratio of 1 two logical edges may fall on one device edge; what is
+// drawn keeps one device pixel all the same, so no frame or line vanishes
+// and no fill leaks through it.
+QRect TCanvas::DeviceRect(const QRect &logical) const
+{
+    if (logical.isEmpty())
+        return QRect();
+    const int left = Device(logical.left());
+    const int top = Device(logical.top());
+    const int right = std::max(Device(logical.left() + logical.width()), left + 1);
+    const int bottom = std::max(Device(logical.top() + logical.height()), top + 1);
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+void TCanvas::Clear(QRgb color)
+{
+    if (uniform)
+        uniform = color;
+    else
+        image.fill(color);
+}
+
 void TCanvas::SetFont(const QFont &newFont)
 {
     font = newFont;
     font.setStyleStrategy(QFont::NoAntialias);
+    ScaleFont();
 }
 
 void TCanvas::SetFontPixelSize(int pixels)
 {
     font.setPixelSize(pixels);
+    ScaleFont();
+}
+
+void TCanvas::ScaleFont()
+{
+    deviceFont = font;
+    if (ratio != 1 && font.pixelSize() > 0)
+        deviceFont.setPixelSize(
+            std::max(1, static_cast<int>(std::floor(font.pixelSize() * ratio))));
+}
+
+void TCanvas::FillDevice(QImage &pixels, const QRect &logical, const QColor &color)
+{
+    QPainter painter(&pixels);
+    painter.fillRect(DeviceRect(logical), color);
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom)
@@ -51,12 +122,14 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
     const int height = bottom - top;
     if (width <= 0 || height <= 0)
         return;
-    QPainter painter(&Bitmap());
-    painter.fillRect(QRect(left, top, width, 1), penColor);
-    painter.fillRect(QRect(left, bottom - 1, width, 1), penColor);
-    painter.fillRect(QRect(left, top, 1, height), penColor);
-    painter.fillRect(QRect(right - 1, top, 1, height), penColor);
-    painter.fillRect(QRect(left + 1, top + 1, width - 2, height - 2), brushColor);
+    QImage pixels = DevicePixels();
+    QPainter painter(&pixels);
+    // The interior first: below a ratio of 1 it may reach into the frame's pixels.
+    painter.fillRect(DeviceRect(QRect(left + 1, top + 1, width - 2, height - 2)), brushColor);
+    painter.fillRect(DeviceRect(QRect(left, top, width, 1)), penColor);
+    painter.fillRect(DeviceRect(QRect(left, bottom - 1, width, 1)), penColor);
+    painter.fillRect(DeviceRect(QRect(left, top, 1, height)), penColor);
+    painter.fillRect(DeviceRect(QRect(right - 1, top, 1, height)), penColor);
 }
 
 void TCanvas::FillRect(const QRect &rect)
@@ -65,8 +138,8 @@ void TCanvas::FillRect(const QRect &rect)
         uniform = brushColor.rgb();
         return;
     }
-    QPainter painter(&Bitmap());
-    painter.fillRect(rect, brushColor);
+    QImage pixels = DevicePixels();
+    FillDevice(pixels, rect, brushColor);
 }
 
 void TCanvas::MoveTo(int x, int y)
@@ -74,8 +147,8 @@ void TCanvas::MoveTo(int x, int y)
     penPos = QPoint(x, y);
 }
 
-// Bresenham's line, plotted pixel by pixel so that which pixels belong to
-// the line, and that the end point does not, is exact.
+// Bresenham's line, plotted logical pixel by logical pixel so that which
+// pixels belong to the line, and that the end point does not, is exact.
 void TCanvas::LineTo(int x, int y)
 {
     const int dx = std::abs(x - penPos.x());
@@ -83,12 +156,15 @@ void TCanvas::LineTo(int x, int y)
     const int stepX = penPos.x() < x ? 1 : -1;
     const int stepY = penPos.y() < y ? 1 : -1;
     const QRgb pen = penColor.rgb();
-    QImage &bitmap = Bitmap();
+    QImage pixels = DevicePixels();
     int error = dx + dy;
     QPoint at = penPos;
     while (at != QPoint(x, y)) {
-        if (bitmap.rect().contains(at))
-            bitmap.setPixel(at, pen);
+        const QRect plotted = DeviceRect(QRect(at, QSize(1, 1))) & pixels.rect();
+        for (int row = plotted.top(); row <= plotted.bottom(); ++row) {
+            auto *line = reinterpret_cast<QRgb *>(pixels.scanLine(row));
+            std::fill(line + plotted.left(), line + plotted.right() + 1, pen);
+        }
         const int doubled = 2 * error;
         if (doubled >= dy) {
             error += dy;
@@ -104,18 +180,30 @@ void TCanvas::LineTo(int x, int y)
 
 void TCanvas::FloodFill(int x, int y, const QColor &boundary)
 {
-    BorderFill(Bitmap(), QPoint(x, y), boundary.rgb(), brushColor.rgb());
+    QImage pixels = DevicePixels();
+    BorderFill(pixels, QPoint(Device(x), Device(y)), boundary.rgb(), brushColor.rgb());
 }
 
+// Each character stands where the logical face puts it, so that texts laid
+// out by their character count line up at any ratio as they do at 1.
 QRect TCanvas::TextOut(int x, int y, const QString &text)
 {
     const QFontMetrics metrics(font);
     const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
-    QPainter painter(&Bitmap());
+    QImage pixels = DevicePixels();
+    QPainter painter(&pixels);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.fillRect(box, brushColor);
-    painter.setFont(font);
+    painter.fillRect(DeviceRect(box), brushColor);
+    painter.setFont(deviceFont);
     painter.setPen(fontColor);
-    painter.drawText(x, y + metrics.ascent(), text);
+    if (ratio == 1) {
+        painter.drawText(x, y + metrics.ascent(), text);
+        return box;
+    }
+    const int baseline = Device(y) + QFontMetrics(deviceFont).ascent();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int left = Device(x + metrics.horizontalAdvance(text.left(i)));
+        painter.drawText(left, baseline, text.mid(i, 1));
+    }
     return box;
 }

@@ -27,6 +27,14 @@
 // colour and holds no bitmap: the view fills with that colour, and the
 // bitmap (about a megabyte) is made, in that colour, when it is first needed.
 // A window that has only been cleared so costs no memory for its picture.
+//
+// The surface is drawn at a device pixel ratio r: its bitmap has r times as
+// many pixels each way, and every operation takes logical coordinates and
+// paints the device pixels they cover. A logical edge x lies on the device
+// edge Device(x), rounded to the nearest, so shapes that touch in logical
+// pixels touch in device pixels too, without seams, at any ratio. Text is
+// drawn in the face at r times its pixel size, each character at its
+// logical place. At r = 1 every pixel is the one the logical drawing gives.
 class TCanvas : public QObject
 {
     Q_OBJECT
@@ -43,10 +51,27 @@ public:
     void unlock() { Unlock(); }
     bool try_lock() { return mutex.try_lock(); }
 
-    // The bitmap, made on first use.
+    // The bitmap, made on first use, in device pixels with the ratio as its
+    // device pixel ratio.
     QImage &Image();
     const QImage &Image() const;
+    // In logical pixels.
     QRect Rect() const { return QRect(QPoint(0, 0), size); }
+
+    // A ratio that is not a positive finite number, as a broken platform may
+    // report, counts as 1.
+    static qreal UsableRatio(qreal ratio);
+    qreal Ratio() const { return ratio; }
+    // A changed ratio drops a drawn picture: the surface is one colour, that
+    // of its top-left pixel, until whoever changed it draws it again. One
+    // colour it stays, so a surface without a bitmap still holds none.
+    void SetRatio(qreal newRatio);
+    // The device edge on which the logical edge lies.
+    int Device(int logical) const;
+    QRect DeviceRect(const QRect &logical) const;
+    QSize DeviceSize() const { return QSize(Device(size.width()), Device(size.height())); }
+    // The whole surface one colour; a bitmap it has is kept and filled.
+    void Clear(QRgb color);
     // The colour of every pixel while nothing but the whole surface has been
     // drawn; none once the bitmap is made.
     std::optional<QRgb> UniformColor() const { return uniform; }
@@ -89,6 +114,11 @@ signals:
 
 private:
     QImage &Bitmap() const;
+    // The bitmap's device pixels at a ratio of 1, for painters that place
+    // every pixel themselves.
+    QImage DevicePixels();
+    void FillDevice(QImage &pixels, const QRect &logical, const QColor &color);
+    void ScaleFont();
 
     std::recursive_mutex mutex;
     const QSize size;
@@ -98,6 +128,10 @@ private:
     QColor penColor = Qt::black;
     QColor brushColor = Qt::white;
     QFont font;
+    // The font at r times its pixel size, rounded down so that no glyph
+    // outgrows the box of its logical cell.
+    QFont deviceFont;
+    qreal ratio = 1;
     QColor fontColor = Qt::black;
     QPoint penPos;
 };

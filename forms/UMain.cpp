@@ -10,13 +10,16 @@
 #include "OverviewBand.h"
 #include "PictureDescription.h"
 #include "PredictionPanel.h"
+#include "RatioFollower.h"
 #include "UEinstell.h"
 #include "UInfo.h"
+#include "UPraesentation.h"
 #include "WalkTexts.h"
 
 #include <QCloseEvent>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 
 TfrmMain *frmMain = nullptr;
@@ -79,6 +82,9 @@ TfrmMain::TfrmMain(QWidget *parent, SessionProbes probes)
     calls = std::make_unique<CallTree>(session, *tvwAufrufe);
     examples = std::make_unique<ExampleChoice>(session, *cboBeispielwerte, voice);
     narrator = std::make_unique<Narrator>(session, voice);
+    ratio = std::make_unique<RatioFollower>(session, canvas, *this);
+    auto *present = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(present, &QShortcut::activated, cmdPraesentation, &QPushButton::click);
     counters = std::make_unique<ReaderStops>(QList<QWidget *>{
         lblSchrittzaehler, lblVergleiche, lblVertauschungen, lblAufrufe, lblTiefe, lblFeld});
 }
@@ -104,6 +110,7 @@ void TfrmMain::showEvent(QShowEvent *event)
 
 void TfrmMain::FormShow()
 {
+    ratio->Follow();
     painter.ClearDrawing(lbxQuickSource->font());
     ImgDarstell->SetCanvas(&canvas);
     pictureShown = &canvas;
@@ -130,6 +137,8 @@ void TfrmMain::resizeEvent(QResizeEvent *event)
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
     session.Close();
+    if (presentation)
+        presentation->close();
     event->accept();
 }
 
@@ -158,6 +167,18 @@ void TfrmMain::cmdInfoClick()
 void TfrmMain::cmdSchrittVorClick()
 {
     session.Forward();
+}
+
+void TfrmMain::cmdPraesentationClick()
+{
+    if (!presentation) {
+        QStringList listing;
+        for (int row = 0; row < lbxQuickSource->count(); ++row)
+            listing << lbxQuickSource->item(row)->text();
+        presentation
+            = std::make_unique<TfrmPraesentation>(session, listing, lbxQuickSource->font());
+    }
+    presentation->Present(screen());
 }
 
 // Before the first run and after each, "Sortieren" starts a run and the

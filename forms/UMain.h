@@ -18,6 +18,8 @@ class HistoryNavigator;
 class Narrator;
 class OverviewBand;
 class PredictionPanel;
+class RatioFollower;
+class TfrmPraesentation;
 
 // The main window: the drawing of the recursion, the explanation of the
 // current step, the listing with the step's line selected, and the buttons
@@ -46,6 +48,8 @@ public:
     PredictionPanel &Predictions() { return *predictions; }
     // What a screen reader is told to say, beside what the focus brings.
     Announcer &Voice() { return voice; }
+    // The presentation, once it has been opened.
+    TfrmPraesentation *Presentation() const { return presentation.get(); }
 
     // Tells a screen reader what the picture on view shows: the drawing's
     // accessible description, and the step button's (the explanation on
@@ -61,6 +65,8 @@ public slots:
     // "Schritt vor": goes forward through the history and on through a
     // paused run; it never starts a run.
     void cmdSchrittVorClick();
+    // "Präsentation" and F5: the presentation on another screen, or on this one.
+    void cmdPraesentationClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -98,6 +104,8 @@ private:
     std::unique_ptr<OverviewBand> overview;
     std::unique_ptr<CallTree> calls;
     std::unique_ptr<ExampleChoice> examples;
+    std::unique_ptr<RatioFollower> ratio;
+    std::unique_ptr<TfrmPraesentation> presentation;
 };
 
 // Set once at start-up; valid until the program ends.

@@ -5,6 +5,7 @@
 #include "TQuicksort.h"
 #include "UInfo.h"
 #include "UMain.h"
+#include "UPraesentation.h"
 #include "WalkRecorder.h"
 
 #include <QtTest>
@@ -15,7 +16,9 @@ using State = StepGate::State;
 
 namespace {
 
-enum class Pacing { Manual, Automatic, AutomaticBehindDialog };
+// Presented: by hand, through the presentation's step key, with the
+// presentation open.
+enum class Pacing { Manual, Automatic, AutomaticBehindDialog, Presented };
 
 // Serves the worker's hand-overs, pressing the step button at every pause
 // in manual mode, until `done` holds; once it holds, nothing more is pressed.
@@ -25,8 +28,12 @@ template<typename Done> [[nodiscard]] bool DriveUntil(TfrmMain &main, Pacing pac
     return ServeUntil([&] {
         if (done())
             return true;
-        if (pacing == Pacing::Manual && main.Session().Worker()->GateState() == State::Awaiting)
+        if (main.Session().Worker()->GateState() != State::Awaiting)
+            return false;
+        if (pacing == Pacing::Manual)
             main.cmdNextClick();
+        else if (pacing == Pacing::Presented)
+            QTest::keyClick(main.Presentation(), Qt::Key_Right);
         return false;
     });
 }
@@ -105,7 +112,8 @@ void tst_FaultSweep::closeAtEveryPoint_data()
         Pacing pacing;
     } pacings[] = {{"manual", Pacing::Manual},
                    {"automatic", Pacing::Automatic},
-                   {"automatic behind the info dialog", Pacing::AutomaticBehindDialog}};
+                   {"automatic behind the info dialog", Pacing::AutomaticBehindDialog},
+                   {"presented", Pacing::Presented}};
     for (const auto &point : points) {
         for (const auto &pacing : pacings) {
             QTest::addRow("%s, %s", point.name, pacing.name) << point.point << pacing.pacing;
@@ -130,8 +138,11 @@ void tst_FaultSweep::closeAtEveryPoint()
         HandshakeLatch latch(where, occurrence, !atServing);
         auto rig = std::make_unique<ProgramRig>();
         TfrmMain &main = rig->Main();
-        rig->Confirm(kDeepest, 10, how != Pacing::Manual);
+        rig->Confirm(kDeepest, 10,
+                     how == Pacing::Automatic || how == Pacing::AutomaticBehindDialog);
         SetInterval(main, 0);
+        if (how == Pacing::Presented)
+            main.cmdPraesentationClick();
         std::optional<OnView> afterClose;
         const auto close = [&] {
             main.close();
@@ -167,6 +178,7 @@ void tst_FaultSweep::closeAtEveryPoint()
         QVERIFY2(reached, "point " + at + " never reached");
         QVERIFY2(afterClose, at);
         QVERIFY2(worker->isFinished(), at);
+        QVERIFY2(!main.Presentation() || !main.Presentation()->isVisible(), at);
         QCOMPARE(worker->GateState(), State::Closed);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();

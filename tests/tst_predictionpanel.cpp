@@ -141,7 +141,7 @@ void tst_PredictionPanel::columnHoldsThePredictions()
     QCOMPARE(main.chkVorhersagen->text(), QStringLiteral("Vorhersagen abfragen"));
     const QRect column = main.GbxLernhilfen->rect();
     QVERIFY(column.contains(main.PnlVorhersagen->geometry()));
-    QVERIFY(main.PnlVorhersagen->y() > main.cmdBildKopieren->geometry().bottom());
+    QVERIFY(main.PnlVorhersagen->y() > main.cmdPraesentation->geometry().bottom());
     const QList<QWidget *> controls{main.chkVorhersagen, main.lblFrage, main.lblRueckmeldung,
                                     main.lblPunktestand};
     for (QWidget *control : controls)
@@ -153,7 +153,7 @@ void tst_PredictionPanel::columnHoldsThePredictions()
         QVERIFY(label->wordWrap());
         QCOMPARE(label->text(), QString());
     }
-    QCOMPARE(NextTabStop(main.cmdBildKopieren), main.chkVorhersagen);
+    QCOMPARE(NextTabStop(main.cmdPraesentation), main.chkVorhersagen);
 
     // The longest question, its ten buttons and the longest reason stay in the column.
     main.chkVorhersagen->setChecked(true);

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TFeld)
+Q_DECLARE_METATYPE(ValueSet)
 using SurfaceProbe::PictureHash;
 
 // The pictures of a run's history against the picture the live walk showed
@@ -21,6 +22,8 @@ private slots:
     void initTestCase();
     void everyPictureIsTheOneOnView_data();
     void everyPictureIsTheOneOnView();
+    void picturesFollowARatioChange_data();
+    void picturesFollowARatioChange();
 };
 
 // Button text and window text apart, so that a caption drawn in the colour
@@ -100,6 +103,82 @@ void tst_RunHistory::everyPictureIsTheOneOnView()
              qPrintable(QStringLiteral("entries %1 of %2 differ")
                             .arg(QString::number(wrong.size()))
                             .arg(order.size())));
+}
+
+namespace {
+
+// The picture a surface at `ratio` shows at pause `pause` of the second run,
+// after the whole first run; 0 for the second run's end.
+QImage DrawnAt(qreal ratio, const ValueSet &first, const ValueSet &second, int pause)
+{
+    PaintedWalk fresh;
+    fresh.canvas.SetRatio(ratio);
+    if (first.AnzWerte > 0)
+        fresh.Walk(first.Werte, first.AnzWerte);
+    fresh.Walk(second.Werte, second.AnzWerte,
+               pause > 0 ? PaintedWalk::AtPause(pause) : PaintedWalk::StopRule());
+    return fresh.Image().copy();
+}
+
+} // namespace
+
+void tst_RunHistory::picturesFollowARatioChange_data()
+{
+    QTest::addColumn<ValueSet>("first");
+    QTest::addColumn<ValueSet>("second");
+    QTest::addColumn<int>("changeAt");
+
+    QTest::newRow("in the second run")
+        << ValueSet{kDeepest, 10} << ValueSet{kWorkedExample, 3} << 5;
+    QTest::newRow("in the first run, past a keyframe")
+        << ValueSet{} << ValueSet{kDeepest, 10} << 100;
+}
+
+// The ratio changes at a pause of a run: the live surface is drawn again at
+// the new ratio as it stands, the walk draws on from there, and the pictures
+// of the entries before and after, at the surface's ratio and at a third
+// one, are those a surface at that ratio shows at the same pause.
+void tst_RunHistory::picturesFollowARatioChange()
+{
+    QFETCH(ValueSet, first);
+    QFETCH(ValueSet, second);
+    QFETCH(int, changeAt);
+    constexpr qreal kNew = 2;
+    constexpr qreal kThird = 1.5;
+
+    PaintedWalk live;
+    RunHistory history(live.canvas, live.painter);
+    const auto walk = [&](const ValueSet &run, int changeAt) {
+        history.Start(run, static_cast<qint32>(RunLookAhead::Of(run).size()));
+        live.Walk(run.Werte, run.AnzWerte, [&](const PaintedWalk::Moment &now) {
+            history.Add(WalkPause{{StepKind::LoopBegins}, CallState{}});
+            if (now.pause == changeAt)
+                history.SetRatio(kNew);
+            return false;
+        });
+        history.Add(WalkPause{{StepKind::RunEnds}, CallState{}});
+    };
+    if (first.AnzWerte > 0)
+        walk(first, 0);
+    const QImage atChange = DrawnAt(kNew, first, second, changeAt);
+    walk(second, changeAt);
+
+    QCOMPARE(live.canvas.Ratio(), kNew);
+    QVERIFY(live.Image() == DrawnAt(kNew, first, second, 0));
+    const qint32 end = history.Size() - 1;
+    const QList<qint32> entries{0, changeAt - 2, changeAt - 1, changeAt, 32, 33, end - 1};
+    for (const qint32 index : entries) {
+        if (index < 0 || index >= end)
+            continue;
+        const QString at = QStringLiteral("entry %1").arg(index);
+        QVERIFY2(history.Picture(index).Image() == DrawnAt(kNew, first, second, index + 1),
+                 qPrintable(at));
+        QVERIFY2(history.Picture(index, kThird).Image()
+                     == DrawnAt(kThird, first, second, index + 1),
+                 qPrintable(at + QStringLiteral(" at a third ratio")));
+    }
+    QVERIFY(history.Picture(changeAt - 1).Image() == atChange);
+    QVERIFY(history.Picture(end, kThird).Image() == DrawnAt(kThird, first, second, 0));
 }
 
 QTEST_MAIN(tst_RunHistory)

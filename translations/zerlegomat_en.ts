@@ -557,6 +557,37 @@
         <source>Noch nicht möglich: zuerst Werte wählen, unter „Einstellungen“ mit OK oder unter „Beispielwerte“</source>
         <translation>Not possible yet: first choose values, under “Settings” with OK or under “Example values”</translation>
     </message>
+    <message>
+        <source>Präsentation</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
+        <source>Zeigt das Bild des gezeigten Schritts groß auf einem zweiten Bildschirm oder dem Beamer (F5)</source>
+        <translation>Shows the picture of the step on view large on a second screen or the projector (F5)</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPraesentation</name>
+    <message>
+        <source>Zerlegomat – Präsentation</source>
+        <translation>Zerlegomat – Presentation</translation>
+    </message>
+    <message>
+        <source>Das Bild des gezeigten Schritts, groß: Pfeiltasten, Bild auf und ab, Leertaste und Eingabe gehen weiter oder zurück, Pos1 und Ende springen, B oder Punkt schwärzt den Bildschirm, Escape oder F5 schließt</source>
+        <translation>The picture of the step on view, large: the arrow keys, Page Up and Page Down, Space and Return go on or back, Home and End jump, B or full stop blacks the screen, Escape or F5 closes</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Lauf beendet</source>
+        <translation>Run finished</translation>
+    </message>
+    <message>
+        <source>Schritt %1 von %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>ValueCellDelegate</name>

@@ -24,6 +24,12 @@ void SurfaceView::SetCanvas(TCanvas *newCanvas)
     update();
 }
 
+void SurfaceView::SetScale(qreal newScale)
+{
+    scale = newScale;
+    update();
+}
+
 void SurfaceView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
@@ -36,8 +42,11 @@ void SurfaceView::paintEvent(QPaintEvent *event)
         update(event->rect());
         return;
     }
+    const QRectF shown(QPointF(0, 0), QSizeF(canvas->DeviceSize()) * (scale / canvas->Ratio()));
+    if (!shown.contains(QRectF(rect())))
+        painter.fillRect(event->rect(), palette().window());
     if (const std::optional<QRgb> uniform = canvas->UniformColor())
-        painter.fillRect(event->rect(), QColor(*uniform));
+        painter.fillRect(shown, QColor(*uniform));
     else
-        painter.drawImage(event->rect(), canvas->Image(), event->rect());
+        painter.drawImage(shown, canvas->Image());
 }

@@ -4,9 +4,14 @@
 
 class TCanvas;
 
-// Shows the drawing surface at its natural size. It repaints whenever the
-// surface says it has changed, and never blocks the UI thread on the
-// surface's lock: while the worker draws it simply tries again a moment later.
+// Shows the drawing surface at its natural size, or at a scale. It repaints
+// whenever the surface says it has changed, and never blocks the UI thread
+// on the surface's lock: while the worker draws it simply tries again a
+// moment later.
+//
+// A surface drawn at the view's device pixel ratio times the scale is shown
+// device pixel for device pixel; one drawn at another ratio, until it is
+// drawn again, is shown at the size it should have.
 class SurfaceView : public QWidget
 {
     Q_OBJECT
@@ -16,10 +21,14 @@ public:
 
     // The surface must outlive this view, or be replaced before it goes.
     void SetCanvas(TCanvas *canvas);
+    const TCanvas *Canvas() const { return canvas; }
+    // Logical pixels of the view per logical pixel of the surface.
+    void SetScale(qreal scale);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     TCanvas *canvas = nullptr;
+    qreal scale = 1;
 };

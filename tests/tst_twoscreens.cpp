@@ -1,0 +1,313 @@
+#include "PaintedWalk.h"
+#include "ProgramRig.h"
+#include "RunSession.h"
+#include "SurfaceView.h"
+#include "TCanvas.h"
+#include "UMain.h"
+#include "UPraesentation.h"
+#include "ValueSets.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QScreen>
+#include <QWindow>
+#include <QtTest>
+
+namespace {
+
+QScreen *ScreenOfRatio(qreal ratio)
+{
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen->devicePixelRatio() == ratio)
+            return screen;
+    }
+    return nullptr;
+}
+
+// The worked example's picture at pause `pause`, drawn at `ratio`.
+QImage WorkedExampleAt(qreal ratio, int pause)
+{
+    PaintedWalk walk;
+    walk.canvas.SetRatio(ratio);
+    walk.Walk(kWorkedExample, 3, PaintedWalk::AtPause(pause));
+    return walk.Image().copy();
+}
+
+void MoveTo(QWidget &window, QScreen *screen)
+{
+    window.windowHandle()->setScreen(screen);
+    window.setGeometry(screen->availableGeometry());
+}
+
+QString TextOf(const QWidget &window, const char *label)
+{
+    return window.findChild<QLabel *>(QString::fromLatin1(label))->text();
+}
+
+const TCanvas &PictureOf(const TfrmPraesentation &presentation)
+{
+    return *presentation.findChild<SurfaceView *>(QStringLiteral("ImgBild"))->Canvas();
+}
+
+// The main window on the screen of ratio 1, the worked example walked by
+// hand to pause `pause`, with the predictions asked there if `asking`, and
+// the presentation opened with F5.
+struct Presenting
+{
+    explicit Presenting(int pause, bool asking = false)
+    {
+        MoveTo(rig.Main(), ScreenOfRatio(1));
+        rig.Confirm(kWorkedExample, 3, false);
+        for (int step = 1; step <= pause; ++step) {
+            if (asking && step == pause)
+                rig.Main().chkVorhersagen->click();
+            ok = ok && rig.ClickNextAndWait();
+        }
+        rig.Main().activateWindow();
+        ok = ok && QTest::qWaitForWindowActive(&rig.Main());
+        QTest::keyClick(&rig.Main(), Qt::Key_F5);
+        presentation = rig.Main().Presentation();
+    }
+
+    ProgramRig rig;
+    bool ok = true;
+    TfrmPraesentation *presentation = nullptr;
+};
+
+} // namespace
+
+// The program on two screens, of device pixel ratios 1 and 2.
+class tst_TwoScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pictureFollowsTheScreen();
+    void presentationOpensOnTheOtherScreen();
+    void presentationKeys_data();
+    void presentationKeys();
+    void presentationBlacksTheScreen_data();
+    void presentationBlacksTheScreen();
+    void presentationCloses_data();
+    void presentationCloses();
+    void presentationFitsTheScreen_data();
+    void presentationFitsTheScreen();
+};
+
+void tst_TwoScreens::initTestCase()
+{
+    QVERIFY(ScreenOfRatio(1));
+    QVERIFY(ScreenOfRatio(2));
+}
+
+// Moved to the screen of ratio 2 before the first run, the surface holds no
+// bitmap still. Moved there at a pause, the main window's picture is
+// drawn again there, the view shows it device pixel for device pixel and
+// "Bild kopieren" copies it at that ratio; the walk draws on at that ratio,
+// back on the first screen at 1 again.
+void tst_TwoScreens::pictureFollowsTheScreen()
+{
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    // Before anything is drawn the surface takes the ratio without a bitmap.
+    MoveTo(main, ScreenOfRatio(2));
+    QTRY_COMPARE(main.Surface().Ratio(), 2.0);
+    QVERIFY(main.Surface().UniformColor().has_value());
+    MoveTo(main, ScreenOfRatio(1));
+    QTRY_COMPARE(main.Surface().Ratio(), 1.0);
+    rig.Confirm(kWorkedExample, 3, false);
+    for (int pause = 1; pause <= 4; ++pause)
+        QVERIFY(rig.ClickNextAndWait());
+
+    MoveTo(main, ScreenOfRatio(2));
+    QTRY_COMPARE(main.Surface().Ratio(), 2.0);
+    QVERIFY(main.Surface().Image() == WorkedExampleAt(2, 4));
+    QVERIFY(main.ImgDarstell->grab().toImage().convertToFormat(QImage::Format_RGB32)
+            == main.Surface().Image());
+    main.cmdBildKopieren->click();
+    QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(1582, 662));
+
+    QVERIFY(rig.ClickNextAndWait());
+    QVERIFY(main.Surface().Image() == WorkedExampleAt(2, 5));
+
+    MoveTo(main, ScreenOfRatio(1));
+    QTRY_COMPARE(main.Surface().Ratio(), 1.0);
+    QVERIFY(main.Surface().Image() == WorkedExampleAt(1, 5));
+}
+
+void tst_TwoScreens::presentationOpensOnTheOtherScreen()
+{
+    Presenting on(4);
+    QVERIFY(on.ok);
+    QVERIFY(on.presentation);
+    QCOMPARE(on.presentation->windowTitle(), QStringLiteral("Zerlegomat – Präsentation"));
+    QCOMPARE(on.presentation->screen(), ScreenOfRatio(2));
+    QVERIFY(on.presentation->isFullScreen());
+    QCOMPARE(on.presentation->geometry(), ScreenOfRatio(2)->geometry());
+}
+
+void tst_TwoScreens::presentationKeys_data()
+{
+    QTest::addColumn<QTestEventList>("input");
+    QTest::addColumn<bool>("asking");
+    QTest::addColumn<int>("entry");
+
+    const QList<std::pair<const char *, Qt::Key>> onKeys{
+        {"Right", Qt::Key_Right}, {"Down", Qt::Key_Down},     {"PageDown", Qt::Key_PageDown},
+        {"Space", Qt::Key_Space}, {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}};
+    for (const auto &[name, key] : onKeys) {
+        QTestEventList input;
+        input.addKeyClick(key);
+        QTest::addRow("%s goes on", name) << input << false << 5;
+    }
+    QTestEventList click;
+    click.addMouseClick(Qt::LeftButton);
+    QTest::newRow("a click goes on") << click << false << 5;
+    QTestEventList onQuestion;
+    onQuestion.addKeyClick(Qt::Key_PageDown);
+    QTest::newRow("PageDown on an open question goes on") << onQuestion << true << 5;
+
+    const QList<std::pair<const char *, Qt::Key>> backKeys{{"Left", Qt::Key_Left},
+                                                           {"Up", Qt::Key_Up},
+                                                           {"PageUp", Qt::Key_PageUp},
+                                                           {"Backspace", Qt::Key_Backspace}};
+    for (const auto &[name, key] : backKeys) {
+        QTestEventList input;
+        input.addKeyClick(key);
+        QTest::addRow("%s goes back", name) << input << false << 3;
+    }
+    QTestEventList home;
+    home.addKeyClick(Qt::Key_Home);
+    QTest::newRow("Home goes to entry 1") << home << false << 0;
+    QTestEventList end;
+    end.addKeyClick(Qt::Key_Home);
+    end.addKeyClick(Qt::Key_End);
+    QTest::newRow("End goes to the newest entry") << end << false << 4;
+    QTestEventList blackAndBack;
+    blackAndBack.addKeyClick(Qt::Key_B);
+    blackAndBack.addKeyClick(Qt::Key_Period);
+    QTest::newRow("B and . leave the entry") << blackAndBack << false << 4;
+}
+
+// At pause 5 (entry 4), a key in the presentation: the session shows the
+// entry expected, the main window follows, and the presentation shows it
+// with the picture drawn at its own scale.
+void tst_TwoScreens::presentationKeys()
+{
+    QFETCH(QTestEventList, input);
+    QFETCH(bool, asking);
+    QFETCH(int, entry);
+
+    Presenting on(5, asking);
+    QVERIFY(on.ok);
+    TfrmMain &main = on.rig.Main();
+    QCOMPARE(main.Session().OpenQuestion().has_value(), asking);
+    input.simulate(on.presentation);
+
+    QTRY_COMPARE(main.Session().History().OnView(), entry);
+    QVERIFY(on.rig.WaitForPauseOrEnd());
+    QVERIFY(!main.Session().OpenQuestion());
+    QCOMPARE(TextOf(*on.presentation, "lblZaehler"), main.lblSchrittzaehler->text());
+    QCOMPARE(TextOf(*on.presentation, "lblErklaerung"), main.edtExplain->text());
+    QVERIFY(!on.presentation->Blacked());
+    QCOMPARE(on.presentation->findChild<SurfaceView *>(QStringLiteral("ImgBild"))
+                 ->accessibleDescription(),
+             main.ImgDarstell->accessibleDescription());
+    const TCanvas &shown = PictureOf(*on.presentation);
+    const qreal ratio = on.presentation->Scale() * on.presentation->devicePixelRatioF();
+    QCOMPARE(shown.Ratio(), ratio);
+    QVERIFY(shown.Image() == WorkedExampleAt(ratio, entry + 1));
+}
+
+void tst_TwoScreens::presentationBlacksTheScreen_data()
+{
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("B") << int(Qt::Key_B);
+    QTest::newRow(".") << int(Qt::Key_Period);
+}
+
+// Black with nothing on it, and back with the same key.
+void tst_TwoScreens::presentationBlacksTheScreen()
+{
+    QFETCH(int, key);
+
+    Presenting on(2);
+    QTest::keyClick(on.presentation, Qt::Key(key));
+    QVERIFY(on.presentation->Blacked());
+    const QImage black = on.presentation->grab().toImage();
+    QCOMPARE(QColor(black.pixel(black.width() / 2, black.height() / 3)), QColor(Qt::black));
+    QCOMPARE(QColor(black.pixel(10, 10)), QColor(Qt::black));
+    QTest::keyClick(on.presentation, Qt::Key(key));
+    QVERIFY(!on.presentation->Blacked());
+    const QImage back = on.presentation->grab().toImage();
+    QVERIFY(QColor(back.pixel(back.width() / 2, back.height() / 3)) != QColor(Qt::black));
+}
+
+void tst_TwoScreens::presentationCloses_data()
+{
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("F5") << int(Qt::Key_F5);
+}
+
+void tst_TwoScreens::presentationCloses()
+{
+    QFETCH(int, key);
+
+    Presenting on(2);
+    QVERIFY(on.presentation->isVisible());
+    QTest::keyClick(on.presentation, Qt::Key(key));
+    QVERIFY(!on.presentation->isVisible());
+    QVERIFY(on.rig.Main().isVisible());
+    QCOMPARE(on.rig.Main().Session().History().OnView(), 1);
+}
+
+void tst_TwoScreens::presentationFitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("smaller");
+
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << false;
+    QTest::newRow("smaller than the picture") << QSize(600, 300) << true;
+}
+
+// The picture and its three lines inside the window, the picture as wide as
+// it can be, drawn at the scale it is shown at: scaled down where the
+// screen is smaller than the picture, never cut off.
+void tst_TwoScreens::presentationFitsTheScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(bool, smaller);
+
+    Presenting on(3);
+    on.presentation->showNormal();
+    on.presentation->resize(screen);
+    QTRY_COMPARE(on.presentation->size(), screen);
+    const QWidget *picture = on.presentation->findChild<SurfaceView *>(QStringLiteral("ImgBild"));
+    const QRect counter
+        = on.presentation->findChild<QLabel *>(QStringLiteral("lblZaehler"))->geometry();
+    QVERIFY(on.presentation->rect().contains(picture->geometry()));
+    QVERIFY(on.presentation->rect().contains(counter));
+    QVERIFY(picture->geometry().bottom() < counter.top());
+    QCOMPARE(on.presentation->Scale() < 1, smaller);
+    QVERIFY(screen.width() - picture->width() <= 2 * 8 + 1
+            || screen.height() - counter.bottom() <= 2 * 8 + 1);
+    const TCanvas &shown = PictureOf(*on.presentation);
+    QCOMPARE(shown.Ratio(), on.presentation->Scale() * on.presentation->devicePixelRatioF());
+    QCOMPARE(shown.Image().size(), shown.DeviceSize());
+}
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZM_TWO_SCREENS);
+    QApplication app(argc, argv);
+    tst_TwoScreens test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_twoscreens.moc"
