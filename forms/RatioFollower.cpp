@@ -35,5 +35,5 @@ void RatioFollower::Apply()
 {
     if (wanted == surface.Ratio() || session.CurrentPhase() == RunSession::Phase::Walking)
         return;
-    session.History().SetRatio(wanted);
+    session.SetPictureRatio(wanted);
 }

@@ -3,6 +3,7 @@
 #include "ui_UPraesentation.h"
 
 #include "CallGeometry.h"
+#include "HistoryNavigator.h"
 #include "LegacyFonts.h"
 #include "PictureDescription.h"
 #include "RunSession.h"
@@ -191,10 +192,7 @@ void TfrmPraesentation::ShowEntry()
     const WalkPause &entry = session.EntryOnView();
     ui->lblZeile->setText(listing.value(entry.Step.Line()));
     ui->lblErklaerung->setText(WalkTexts::Explanation(entry.Step));
-    ui->lblZaehler->setText(entry.RunEnd() ? tr("Lauf beendet")
-                                           : tr("Schritt %1 von %2")
-                                                 .arg(session.History().OnView() + 1)
-                                                 .arg(session.History().PauseCount()));
+    ui->lblZaehler->setText(HistoryNavigator::CounterText(session));
     const QString description = PictureDescription::Of(entry);
     if (ui->ImgBild->accessibleDescription() != description)
         ui->ImgBild->setAccessibleDescription(description);
@@ -208,11 +206,10 @@ void TfrmPraesentation::ShowPicture()
     if (!isVisible())
         return;
     const qreal ratio = TCanvas::UsableRatio(scale * devicePixelRatioF());
-    TCanvas &onView = session.PictureOnView();
-    if (!session.HasEntryOnView() || onView.Ratio() == ratio)
-        ui->ImgBild->SetCanvas(&onView);
+    if (!session.HasEntryOnView())
+        ui->ImgBild->SetCanvas(&session.PictureOnView());
     else
-        ui->ImgBild->SetCanvas(&session.History().Picture(session.History().OnView(), ratio));
+        ui->ImgBild->SetCanvas(&session.PictureOnViewAt(ratio));
 }
 
 void TfrmPraesentation::SetBlacked(bool black)

@@ -182,6 +182,20 @@ TCanvas &RunSession::PictureOnView()
     return surface;
 }
 
+TCanvas &RunSession::PictureOnViewAt(qreal ratio)
+{
+    TCanvas &onView = PictureOnView();
+    if (onView.Ratio() == ratio)
+        return onView;
+    return history.Picture(history.OnView(), ratio);
+}
+
+void RunSession::SetPictureRatio(qreal ratio)
+{
+    Q_ASSERT(phase != Phase::Walking);
+    history.SetRatio(ratio);
+}
+
 // One walk over the values, window-less, tells the history how many pauses
 // the run has and the aids what each pause will bring.
 void RunSession::StartRun()

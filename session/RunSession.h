@@ -135,6 +135,15 @@ public:
     // The picture of the entry on view: the live surface, or a drawing of
     // an older entry made again.
     TCanvas &PictureOnView();
+    // The same picture drawn at device pixel ratio `ratio`, for a window on
+    // another screen or at another scale: the picture on view where it is
+    // drawn at that ratio already, else one drawn again.
+    /* HasEntryOnView() */
+    TCanvas &PictureOnViewAt(qreal ratio);
+    // The surface and the history's pictures are drawn at `ratio` from now
+    // on, the picture on view at once. Only while the walk stands still or
+    // before the first run: while it works, the worker draws on the surface.
+    void SetPictureRatio(qreal ratio);
 
     // The run's counters and calls, by its entries.
     const RunOverview &Overview() const { return overview; }

@@ -580,14 +580,6 @@
         <source>Bild</source>
         <translation>Picture</translation>
     </message>
-    <message>
-        <source>Lauf beendet</source>
-        <translation>Run finished</translation>
-    </message>
-    <message>
-        <source>Schritt %1 von %2</source>
-        <translation>Step %1 of %2</translation>
-    </message>
 </context>
 <context>
     <name>ValueCellDelegate</name>
