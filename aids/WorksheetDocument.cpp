@@ -30,8 +30,8 @@ constexpr qreal kSpaceAfterTitle = 8;
 constexpr qreal kSpaceAround = 12;
 constexpr qreal kCellPadding = 4;
 constexpr qreal kTableBorder = 1;
-// An empty cell of the exercise leaves room for two written lines.
-constexpr qreal kWritingHeight = 42;
+// Below each cell of the exercise, room for a second written line.
+constexpr qreal kWritingRoom = 30;
 // The columns' shares of the table's width, in percent, each cell's items
 // one below the other: ten two-digit values fit "Nach der Zerlegung".
 constexpr qreal kColumnPercent[] = {18, 15, 18, 31, 18};
@@ -151,16 +151,17 @@ std::unique_ptr<QTextDocument> WorksheetDocument::Layout(int dotsPerInch) const
     const QTextCharFormat heading = Face(kBodyFace, kBodyPixels, true);
     for (int column = 0; column < header.size(); ++column)
         table->cellAt(0, column).firstCursorPosition().insertText(header.at(column), heading);
-    QTextBlockFormat writingRoom;
-    if (content.Kind() == WorksheetKind::Exercise)
-        writingRoom.setLineHeight(kWritingHeight, QTextBlockFormat::MinimumHeight);
     for (int row = 0; row < rows.size(); ++row) {
         const QStringList cells = rows.at(row).Cells();
         for (int column = 0; column < cells.size(); ++column) {
-            QTextCursor cell = table->cellAt(row + 1, column).firstCursorPosition();
-            cell.setBlockFormat(writingRoom);
-            cell.insertText(OneItemPerLine(cells.at(column)),
-                            column == kValuesColumn ? fixedBody : body);
+            QTextTableCell cell = table->cellAt(row + 1, column);
+            if (content.Kind() == WorksheetKind::Exercise) {
+                QTextTableCellFormat writingRoom = cell.format().toTableCellFormat();
+                writingRoom.setBottomPadding(kCellPadding + kWritingRoom);
+                cell.setFormat(writingRoom);
+            }
+            cell.firstCursorPosition().insertText(OneItemPerLine(cells.at(column)),
+                                                  column == kValuesColumn ? fixedBody : body);
         }
     }
     cursor.movePosition(QTextCursor::End);

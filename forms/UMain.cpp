@@ -10,6 +10,7 @@
 #include "OverviewBand.h"
 #include "PictureDescription.h"
 #include "PredictionPanel.h"
+#include "UArbeitsblatt.h"
 #include "UEinstell.h"
 #include "UInfo.h"
 #include "WalkTexts.h"
@@ -160,6 +161,25 @@ void TfrmMain::cmdSchrittVorClick()
     session.Forward();
 }
 
+void TfrmMain::cmdArbeitsblattClick()
+{
+    const std::optional<ValueSet> run = SortableValues();
+    if (!run)
+        return;
+    WorksheetListing listing{{}, lbxQuickSource->font()};
+    for (int row = 0; row < lbxQuickSource->count(); ++row)
+        listing.Lines.append(lbxQuickSource->item(row)->text());
+    TfrmArbeitsblatt dialog(*run, listing, this);
+    dialog.exec();
+}
+
+std::optional<ValueSet> TfrmMain::SortableValues() const
+{
+    if (!session.CanConfigure() || !session.CanStart())
+        return std::nullopt;
+    return session.NextRun();
+}
+
 // Before the first run and after each, "Sortieren" starts a run and the
 // settings can change; from the first step to the end of the run, and
 // while looking back at one, the button goes on by a step.
@@ -169,6 +189,7 @@ void TfrmMain::ShowPhase()
     cmdNext->setText(betweenRuns ? tr("Sortieren") : tr("Nächster Schritt"));
     cmdNext->setEnabled(session.CanStart());
     cmdEinstell->setEnabled(betweenRuns);
+    cmdArbeitsblatt->setEnabled(SortableValues().has_value());
     // Until values are chosen the button cannot be pressed; it says why.
     if (!session.CanStart())
         ChangeAccessibleDescription(cmdNext,

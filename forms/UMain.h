@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class CallTree;
 class ExampleChoice;
@@ -63,6 +64,8 @@ public slots:
     // "Schritt vor": goes forward through the history and on through a
     // paused run; it never starts a run.
     void cmdSchrittVorClick();
+    // "Arbeitsblatt…": the dialog over the values "Sortieren" would sort.
+    void cmdArbeitsblattClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -80,6 +83,10 @@ private:
     // Selects the step's listing line and shows its explanation.
     void ShowStepText(const WalkStep &step);
     void ShowEntry(bool live);
+    // The values a press of "Sortieren" would sort now, and none while the
+    // step button does not read "Sortieren" or cannot be pressed: the one
+    // place the worksheet learns the next run from the session.
+    std::optional<ValueSet> SortableValues() const;
 
     TCanvas canvas;
     CallPanelPainter painter;

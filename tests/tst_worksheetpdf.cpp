@@ -1,4 +1,5 @@
 #include "ListingFont.h"
+#include "Poppler.h"
 #include "ValueSets.h"
 #include "WorksheetDocument.h"
 #include "WorksheetPdf.h"
@@ -32,22 +33,6 @@ WorksheetDocument SheetOf(const QList<qint32> &values, WorksheetKind kind)
 {
     return WorksheetDocument(WorksheetContent(RunOf(values), kind),
                              WorksheetListing{ListingLines(), ListingFont()});
-}
-
-// The output of a poppler tool, which must be installed (poppler-utils).
-QString Poppler(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0)
-        qFatal("%s failed: %s", qPrintable(tool), qPrintable(process.errorString()));
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString TextOf(const QString &pdf)
-{
-    return Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, "-"});
 }
 
 // The texts one after the other on one line, each after the one before;
@@ -115,7 +100,7 @@ void tst_WorksheetPdf::solutionReadsAsTheRun()
     const WorksheetDocument sheet = SheetOf(values, WorksheetKind::Solution);
     const QString path = folder.filePath(QStringLiteral("solution.pdf"));
     QCOMPARE(WorksheetPdf::Save(sheet, path), QString());
-    const QStringList lines = TextOf(path).split(QLatin1Char('\n'));
+    const QStringList lines = PdfText(path).split(QLatin1Char('\n'));
     const WorksheetContent &content = sheet.Content();
 
     qsizetype at = LineWith(lines, content.Title(), 0);
@@ -159,7 +144,7 @@ void tst_WorksheetPdf::exerciseGivesNoPivotAndNoExchange()
     QFETCH(QList<qint32>, values);
     const QString path = folder.filePath(QStringLiteral("exercise.pdf"));
     QCOMPARE(WorksheetPdf::Save(SheetOf(values, WorksheetKind::Exercise), path), QString());
-    const QString text = TextOf(path);
+    const QString text = PdfText(path);
     const WorksheetContent solution(RunOf(values), WorksheetKind::Solution);
 
     QVERIFY(text.contains(QStringLiteral("Quicksort: Aufgabenblatt")));
