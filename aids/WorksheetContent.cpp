@@ -28,7 +28,10 @@ QString Joined(const QList<qint32> &values)
 
 QString CallCell(const RunCall &call)
 {
-    return Tr("QuickSort(%1,%2), Ebene %3").arg(call.GrenzeL).arg(call.GrenzeR).arg(call.Level);
+    return Tr(QT_TRANSLATE_NOOP("WorksheetContent", "QuickSort(%1,%2), Ebene %3"))
+        .arg(call.GrenzeL)
+        .arg(call.GrenzeR)
+        .arg(call.Level);
 }
 
 QString PartText(const CallState &call)
@@ -100,11 +103,15 @@ WorksheetContent::WorksheetContent(const ValueSet &run, WorksheetKind kind)
     overview.Start(pauses);
     const QList<WorksheetRow> solution = SolutionRows(pauses, overview);
 
-    title = kind == WorksheetKind::Exercise ? Tr("Quicksort: Aufgabenblatt")
-                                            : Tr("Quicksort: Lösungsblatt");
-    valuesLine = Tr("Feld F: %1").arg(ValuesText(run));
-    header = QStringList{Tr("Aufruf"), Tr("Pivot"), Tr("Vertauscht"), Tr("Nach der Zerlegung"),
-                         Tr("Es folgen")};
+    title = kind == WorksheetKind::Exercise
+        ? Tr(QT_TRANSLATE_NOOP("WorksheetContent", "Quicksort: Aufgabenblatt"))
+        : Tr(QT_TRANSLATE_NOOP("WorksheetContent", "Quicksort: Lösungsblatt"));
+    valuesLine = Tr(QT_TRANSLATE_NOOP("WorksheetContent", "Feld F: %1")).arg(ValuesText(run));
+    header = QStringList{Tr(QT_TRANSLATE_NOOP("WorksheetContent", "Aufruf")),
+                         Tr(QT_TRANSLATE_NOOP("WorksheetContent", "Pivot")),
+                         Tr(QT_TRANSLATE_NOOP("WorksheetContent", "Vertauscht")),
+                         Tr(QT_TRANSLATE_NOOP("WorksheetContent", "Nach der Zerlegung")),
+                         Tr(QT_TRANSLATE_NOOP("WorksheetContent", "Es folgen"))};
     if (kind == WorksheetKind::Exercise) {
         rows = ExerciseRows(solution);
         return;
@@ -112,10 +119,13 @@ WorksheetContent::WorksheetContent(const ValueSet &run, WorksheetKind kind)
     rows = solution;
     const auto end = static_cast<qint32>(pauses.size());
     const RunCounters &counted = overview.CountersAt(end);
-    totals = QStringList{Tr("Sortiert: %1").arg(Joined(overview.ArrayAt(end).Values)),
-                         Tr("Vergleiche: %1").arg(counted.Comparisons),
-                         Tr("Vertauschungen: %1").arg(counted.Exchanges),
-                         Tr("Aufrufe: %1").arg(counted.Calls), Tr("Tiefe: %1").arg(counted.Depth)};
+    totals = QStringList{
+        Tr(QT_TRANSLATE_NOOP("WorksheetContent", "Sortiert: %1"))
+            .arg(Joined(overview.ArrayAt(end).Values)),
+        Tr(QT_TRANSLATE_NOOP("WorksheetContent", "Vergleiche: %1")).arg(counted.Comparisons),
+        Tr(QT_TRANSLATE_NOOP("WorksheetContent", "Vertauschungen: %1")).arg(counted.Exchanges),
+        Tr(QT_TRANSLATE_NOOP("WorksheetContent", "Aufrufe: %1")).arg(counted.Calls),
+        Tr(QT_TRANSLATE_NOOP("WorksheetContent", "Tiefe: %1")).arg(counted.Depth)};
 }
 
 QString WorksheetContent::ValuesText(const ValueSet &run)

@@ -55,6 +55,18 @@ void AddSets()
                 {"QuickSort(3,4), Ebene 2", "F[3] = 2", "F[3] ↔ F[4]", "2 2", "—"}}
         << QStringList{"Sortiert: 2 2 2 2", "Vergleiche: 8", "Vertauschungen: 4", "Aufrufe: 3",
                        "Tiefe: 2"};
+    // Depth first: the left part's calls, down to level 3, come before the
+    // right part's call on level 2.
+    QTest::newRow("3 1 5 2 9 8: the left part's calls before the right part")
+        << QList<qint32>{3, 1, 5, 2, 9, 8}
+        << Rows{{"QuickSort(1,6), Ebene 1", "F[3] = 5", "F[3] ↔ F[4]", "3 1 2 5 9 8",
+                 "QuickSort(1,3), QuickSort(4,6)"},
+                {"QuickSort(1,3), Ebene 2", "F[2] = 1", "F[1] ↔ F[2]", "1 3 2", "QuickSort(2,3)"},
+                {"QuickSort(2,3), Ebene 3", "F[2] = 3", "F[2] ↔ F[3]", "2 3", "—"},
+                {"QuickSort(4,6), Ebene 2", "F[5] = 9", "F[5] ↔ F[6]", "5 8 9", "QuickSort(4,5)"},
+                {"QuickSort(4,5), Ebene 3", "F[4] = 5", "F[4] ↔ F[4]", "5 8", "—"}}
+        << QStringList{"Sortiert: 1 2 3 5 8 9", "Vergleiche: 17", "Vertauschungen: 5", "Aufrufe: 5",
+                       "Tiefe: 3"};
     QTest::newRow("7: one value, exchanged with itself")
         << QList<qint32>{7}
         << Rows{{"QuickSort(1,1), Ebene 1", "F[1] = 7", "F[1] ↔ F[1]", "7", "—"}}

@@ -1,5 +1,6 @@
 #include "ListingFont.h"
 #include "Poppler.h"
+#include "ProgramTranslators.h"
 #include "ValueSets.h"
 #include "WorksheetDocument.h"
 #include "WorksheetPdf.h"
@@ -20,6 +21,7 @@ private slots:
     void sheetIsOneA4PortraitPage_data();
     void sheetIsOneA4PortraitPage();
     void missingFolderLeavesNoFile();
+    void englishSheetSpeaksEnglish();
 
 private:
     QTemporaryDir folder;
@@ -89,6 +91,7 @@ void tst_WorksheetPdf::solutionReadsAsTheRun_data()
     QTest::newRow("3 1 2") << QList<qint32>{3, 1, 2};
     QTest::newRow("6 1 4 11 10, two calls sharing a position") << QList<qint32>{6, 1, 4, 11, 10};
     QTest::newRow("2 2 2 2, equal values") << QList<qint32>{2, 2, 2, 2};
+    QTest::newRow("3 1 5 2 9 8, depth first") << QList<qint32>{3, 1, 5, 2, 9, 8};
 }
 
 // Title, values line, the listing, the header and each row with its cells
@@ -200,6 +203,35 @@ void tst_WorksheetPdf::missingFolderLeavesNoFile()
     QVERIFY(!QFileInfo::exists(missing));
     const QStringList left = QDir(empty.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
+}
+
+// The program in English: every text of the sheet in English, the listing
+// and the names of the walk as in German.
+void tst_WorksheetPdf::englishSheetSpeaksEnglish()
+{
+    const ProgramTranslators english(ProgramLanguage::Language::English);
+    QVERIFY(english.ProgramTextsLoaded());
+    const QString path = folder.filePath(QStringLiteral("english.pdf"));
+    QCOMPARE(WorksheetPdf::Save(SheetOf({3, 1, 2}, WorksheetKind::Solution), path), QString());
+    const QStringList lines = PdfText(path).split(QLatin1Char('\n'));
+    const QStringList inOrder{"Quicksort: solution sheet",
+                              "Array F: 3 1 2",
+                              "PROCEDURE QuickSort(VAR F: TFeld; GrenzeL, GrenzeR: INTEGER);",
+                              "Call Pivot Exchanged After partitioning Calls next",
+                              "QuickSort(1,3), F[2] = 1 F[1] ↔ F[2] 1 3 2 QuickSort(2,3)",
+                              "level 1",
+                              "Sorted: 1 2 3",
+                              "Comparisons: 5",
+                              "Exchanges: 2",
+                              "Calls: 2",
+                              "Depth: 2"};
+    qsizetype at = -1;
+    for (const QString &text : inOrder) {
+        at = LineWith(lines, text, at + 1);
+        QVERIFY2(at >= 0, qPrintable("missing or out of order: " + text));
+    }
+    QCOMPARE(WorksheetContent(RunOf({3, 1, 2}), WorksheetKind::Exercise).Title(),
+             QStringLiteral("Quicksort: exercise sheet"));
 }
 
 QTEST_MAIN(tst_WorksheetPdf)
