@@ -21,6 +21,8 @@ namespace {
 constexpr int kLayoutDpi = 96;
 constexpr qreal kMillimetresPerInch = 25.4;
 constexpr qreal kMarginMm = 15;
+// Half a layout unit, 1/192 inch.
+constexpr qreal kPageSeam = 0.5;
 
 // Sizes in layout units: 13 is 10 points, 12 is 9 points.
 constexpr int kBodyPixels = 13;
@@ -207,7 +209,10 @@ bool WorksheetDocument::Render(QPagedPaintDevice &device) const
     for (int index = 0; index < document->pageCount(); ++index) {
         if (index > 0 && !device.newPage())
             return false;
-        const QRectF shown(QPointF(0, index * page.height()), page);
+        // Short of the next page's first row: what begins exactly there, such as
+        // the picture moved to the next page, is not drawn at this one's foot.
+        const QRectF shown(QPointF(0, index * page.height()),
+                           QSizeF(page.width(), page.height() - kPageSeam));
         painter.save();
         painter.translate(0, -shown.top());
         painter.setClipRect(shown);

@@ -28,11 +28,11 @@ public:
     // file that cannot be written).
     bool Render(QPagedPaintDevice &device) const;
 
+private:
     // The document laid out for a device of `dotsPerInch`: pages of the
     // sheet's text area, in units of 1/96 inch.
     std::unique_ptr<QTextDocument> Layout(int dotsPerInch) const;
 
-private:
     WorksheetContent content;
     WorksheetListing listing;
 };

@@ -21,6 +21,7 @@ class tst_UArbeitsblatt : public QObject
     Q_OBJECT
 
 private slots:
+    void buttonSitsInTheColumnBelowItsNeighbours();
     void buttonIsEnabledExactlyWhenSortierenIs();
     void dialogShowsTheValuesSortierenWouldSort();
     void savesBothSheetsThroughTheFileDialog_data();
@@ -102,6 +103,21 @@ TfrmArbeitsblatt SheetDialog()
 }
 
 } // namespace
+
+// In the "Lernhilfen" column, below "Bild kopieren" and the place of
+// "Präsentation", named by its caption.
+void tst_UArbeitsblatt::buttonSitsInTheColumnBelowItsNeighbours()
+{
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    QCOMPARE(main.cmdArbeitsblatt->parentWidget(), main.GbxLernhilfen);
+    QCOMPARE(main.cmdArbeitsblatt->geometry(), QRect(12, 196, 156, 29));
+    QCOMPARE(main.cmdArbeitsblatt->font(), main.cmdBildKopieren->font());
+    QCOMPARE(main.cmdArbeitsblatt->text(), QStringLiteral("Arbeitsblatt…"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(main.cmdArbeitsblatt)->text(QAccessible::Name),
+             main.cmdArbeitsblatt->text());
+    QVERIFY(main.PnlVorhersagen->geometry().top() > main.cmdArbeitsblatt->geometry().bottom());
+}
 
 // Before values are chosen, during a run and after it: the button follows
 // "Sortieren" at every pause.
