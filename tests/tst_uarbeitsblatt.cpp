@@ -1,5 +1,6 @@
 #include "Poppler.h"
 #include "ProgramRig.h"
+#include "ProgramTranslators.h"
 #include "ServeUntil.h"
 #include "UArbeitsblatt.h"
 #include "UMain.h"
@@ -30,6 +31,7 @@ private slots:
     void existingFileIsReplacedOnlyWhenConfirmed();
     void unwritablePathIsToldAndLeavesNoFile();
     void failingPrinterIsTold();
+    void dialogSpeaksEnglish();
 };
 
 Q_DECLARE_METATYPE(WorksheetKind)
@@ -298,6 +300,25 @@ void tst_UArbeitsblatt::failingPrinterIsTold()
     QVERIFY(!dialog.PrintOn(printer));
     QVERIFY2(told.contains(QStringLiteral("nicht gedruckt")), qPrintable(told));
     QCOMPARE(FilesIn(folder.path()), QStringList());
+}
+
+void tst_UArbeitsblatt::dialogSpeaksEnglish()
+{
+    const ProgramTranslators english(ProgramLanguage::Language::English);
+    QVERIFY(english.ProgramTextsLoaded());
+    TfrmArbeitsblatt dialog = SheetDialog();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Worksheet"));
+    QCOMPARE(dialog.lblWerte->text(), QStringLiteral("Array F: 6 1 4 11 10"));
+    QCOMPARE(dialog.optAufgabenblatt->text(), QStringLiteral("Exercise sheet"));
+    QCOMPARE(dialog.optLoesungsblatt->text(), QStringLiteral("Solution sheet"));
+    QCOMPARE(dialog.cmdDrucken->text(), QStringLiteral("Print…"));
+    QCOMPARE(dialog.cmdPdf->text(), QStringLiteral("Save as PDF…"));
+    QCOMPARE(dialog.cmdSchliessen->text(), QStringLiteral("Close"));
+    QString told;
+    AnswerMessage(told);
+    QVERIFY(!dialog.SaveTo(QStringLiteral("/nonexistent-folder/sheet.pdf")));
+    QVERIFY2(told.startsWith(QStringLiteral("The worksheet could not be saved as")),
+             qPrintable(told));
 }
 
 QTEST_MAIN(tst_UArbeitsblatt)
