@@ -11,6 +11,7 @@
 #include "PictureDescription.h"
 #include "PredictionPanel.h"
 #include "RatioFollower.h"
+#include "UArbeitsblatt.h"
 #include "UEinstell.h"
 #include "UInfo.h"
 #include "UPraesentation.h"
@@ -172,13 +173,34 @@ void TfrmMain::cmdSchrittVorClick()
 void TfrmMain::cmdPraesentationClick()
 {
     if (!presentation) {
-        QStringList listing;
-        for (int row = 0; row < lbxQuickSource->count(); ++row)
-            listing << lbxQuickSource->item(row)->text();
         presentation
-            = std::make_unique<TfrmPraesentation>(session, listing, lbxQuickSource->font());
+            = std::make_unique<TfrmPraesentation>(session, ListingLines(), lbxQuickSource->font());
     }
     presentation->Present(screen());
+}
+
+void TfrmMain::cmdArbeitsblattClick()
+{
+    const std::optional<ValueSet> run = SortableValues();
+    if (!run)
+        return;
+    TfrmArbeitsblatt dialog(*run, WorksheetListing{ListingLines(), lbxQuickSource->font()}, this);
+    dialog.exec();
+}
+
+std::optional<ValueSet> TfrmMain::SortableValues() const
+{
+    if (!session.CanConfigure() || !session.CanStart())
+        return std::nullopt;
+    return session.NextRun();
+}
+
+QStringList TfrmMain::ListingLines() const
+{
+    QStringList lines;
+    for (int row = 0; row < lbxQuickSource->count(); ++row)
+        lines << lbxQuickSource->item(row)->text();
+    return lines;
 }
 
 // Before the first run and after each, "Sortieren" starts a run and the
@@ -190,6 +212,7 @@ void TfrmMain::ShowPhase()
     cmdNext->setText(betweenRuns ? tr("Sortieren") : tr("Nächster Schritt"));
     cmdNext->setEnabled(session.CanStart());
     cmdEinstell->setEnabled(betweenRuns);
+    cmdArbeitsblatt->setEnabled(SortableValues().has_value());
     // Until values are chosen the button cannot be pressed; it says why.
     if (!session.CanStart())
         ChangeAccessibleDescription(cmdNext,

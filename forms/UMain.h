@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class CallTree;
 class ExampleChoice;
@@ -67,6 +68,8 @@ public slots:
     void cmdSchrittVorClick();
     // "Präsentation" and F5: the presentation on another screen, or on this one.
     void cmdPraesentationClick();
+    // "Arbeitsblatt…": the dialog over the values "Sortieren" would sort.
+    void cmdArbeitsblattClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -85,6 +88,12 @@ private:
     void ShowStepText(const WalkStep &step);
     // The picture of the entry on view, and what a screen reader is told of it.
     void ShowEntryOnView();
+    // The values a press of "Sortieren" would sort now, and none while the
+    // step button does not read "Sortieren" or cannot be pressed: the one
+    // place the worksheet learns the next run from the session.
+    std::optional<ValueSet> SortableValues() const;
+    // The listing's lines as lbxQuickSource shows them.
+    QStringList ListingLines() const;
 
     TCanvas canvas;
     CallPanelPainter painter;

@@ -10,6 +10,7 @@ ZM_PACKAGES=(
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0 orca speech-dispatcher
     desktop-file-utils appstream jq clang-format
     dpkg-dev file lintian man-db
+    poppler-utils
 )
 
 zm_install_packages() {

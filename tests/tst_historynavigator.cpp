@@ -147,10 +147,10 @@ void tst_HistoryNavigator::columnRightOfTheWindowsControls()
             order << next;
     }
     const QList<QWidget *> expected{
-        main.lbxQuickSource,  main.cmdClose,         main.edtExplain,        main.cmdNext,
-        main.cmdEinstell,     main.cmdInfo,          main.cmdSchrittZurueck, main.cmdSchrittVor,
-        main.cmdBildKopieren, main.cmdPraesentation, main.chkVorhersagen,    main.chkSelbstZerlegen,
-        main.sldSchritt,      main.cboBeispielwerte, main.tvwAufrufe};
+        main.lbxQuickSource,    main.cmdClose,         main.edtExplain,        main.cmdNext,
+        main.cmdEinstell,       main.cmdInfo,          main.cmdSchrittZurueck, main.cmdSchrittVor,
+        main.cmdBildKopieren,   main.cmdPraesentation, main.cmdArbeitsblatt,   main.chkVorhersagen,
+        main.chkSelbstZerlegen, main.sldSchritt,       main.cboBeispielwerte,  main.tvwAufrufe};
     QCOMPARE(order, expected);
 }
 

@@ -285,6 +285,69 @@
     </message>
 </context>
 <context>
+    <name>TfrmArbeitsblatt</name>
+    <message>
+        <source>Arbeitsblatt</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>Druckt den Lauf über die Werte als Aufgabenblatt oder Lösungsblatt oder speichert ihn als PDF</source>
+        <translation>Prints the run over the values as an exercise sheet or solution sheet, or saves it as a PDF</translation>
+    </message>
+    <message>
+        <source>Werte</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Aufgabenblatt</source>
+        <translation>Exercise sheet</translation>
+    </message>
+    <message>
+        <source>Nur der erste Aufruf ist gegeben, alle anderen Felder sind zum Ausfüllen leer</source>
+        <translation>Only the first call is given; every other field is left empty to be filled in</translation>
+    </message>
+    <message>
+        <source>Lösungsblatt</source>
+        <translation>Solution sheet</translation>
+    </message>
+    <message>
+        <source>Jedes Feld ausgefüllt, mit den sortierten Werten, den Zählern und dem Bild am Ende des Laufs</source>
+        <translation>Every field filled in, with the sorted values, the counters and the picture at the end of the run</translation>
+    </message>
+    <message>
+        <source>Drucken…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Feld F: %1</source>
+        <translation>Array F: %1</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden: %2</source>
+        <translation>The worksheet could not be saved as “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt konnte nicht gedruckt werden: Der Drucker „%1“ meldet einen Fehler.</source>
+        <translation>The worksheet could not be printed: the printer “%1” reports an error.</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt als PDF speichern</source>
+        <translation>Save worksheet as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>TfrmEinstell</name>
     <message>
         <source>Sortierwerte festlegen</source>
@@ -558,6 +621,14 @@
         <translation>Not possible yet: first choose values, under “Settings” with OK or under “Example values”</translation>
     </message>
     <message>
+        <source>Arbeitsblatt…</source>
+        <translation>Worksheet…</translation>
+    </message>
+    <message>
+        <source>Druckt den nächsten Lauf als Aufgabenblatt oder Lösungsblatt oder speichert ihn als PDF</source>
+        <translation>Prints the next run as an exercise sheet or solution sheet, or saves it as a PDF</translation>
+    </message>
+    <message>
         <source>Präsentation</source>
         <translation>Presentation</translation>
     </message>
@@ -669,6 +740,72 @@
     <message>
         <source>Pivotelement = %1</source>
         <translation>Pivot = %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetContent</name>
+    <message>
+        <source>QuickSort(%1,%2), Ebene %3</source>
+        <translation>QuickSort(%1,%2), level %3</translation>
+    </message>
+    <message>
+        <source>Quicksort: Aufgabenblatt</source>
+        <translation>Quicksort: exercise sheet</translation>
+    </message>
+    <message>
+        <source>Quicksort: Lösungsblatt</source>
+        <translation>Quicksort: solution sheet</translation>
+    </message>
+    <message>
+        <source>Feld F: %1</source>
+        <translation>Array F: %1</translation>
+    </message>
+    <message>
+        <source>Aufruf</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>Pivot</source>
+        <translation>Pivot</translation>
+    </message>
+    <message>
+        <source>Vertauscht</source>
+        <translation>Exchanged</translation>
+    </message>
+    <message>
+        <source>Nach der Zerlegung</source>
+        <translation>After partitioning</translation>
+    </message>
+    <message>
+        <source>Es folgen</source>
+        <translation>Calls next</translation>
+    </message>
+    <message>
+        <source>Sortiert: %1</source>
+        <translation>Sorted: %1</translation>
+    </message>
+    <message>
+        <source>Vergleiche: %1</source>
+        <translation>Comparisons: %1</translation>
+    </message>
+    <message>
+        <source>Vertauschungen: %1</source>
+        <translation>Exchanges: %1</translation>
+    </message>
+    <message>
+        <source>Aufrufe: %1</source>
+        <translation>Calls: %1</translation>
+    </message>
+    <message>
+        <source>Tiefe: %1</source>
+        <translation>Depth: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPdf</name>
+    <message>
+        <source>Das PDF konnte nicht erzeugt werden.</source>
+        <translation>The PDF could not be made.</translation>
     </message>
 </context>
 </TS>

@@ -31,14 +31,20 @@ QFont ReadFont(QXmlStreamReader &form)
     return font;
 }
 
+QFile &MainForm()
+{
+    static QFile file(QStringLiteral(ZM_MAIN_FORM));
+    if (!file.isOpen() && !file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the main window's form %s", ZM_MAIN_FORM);
+    file.seek(0);
+    return file;
+}
+
 } // namespace
 
 QFont ListingFont()
 {
-    QFile file(QStringLiteral(ZM_MAIN_FORM));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read the main window's form %s", ZM_MAIN_FORM);
-    QXmlStreamReader form(&file);
+    QXmlStreamReader form(&MainForm());
     if (ReadOnTo(form, u"widget", u"lbxQuickSource")) {
         // The widget's own properties, not those of its items.
         while (form.readNextStartElement()) {
@@ -50,4 +56,26 @@ QFont ListingFont()
         }
     }
     qFatal("no font for lbxQuickSource in %s", ZM_MAIN_FORM);
+}
+
+QStringList ListingLines()
+{
+    QXmlStreamReader form(&MainForm());
+    if (!ReadOnTo(form, u"widget", u"lbxQuickSource"))
+        qFatal("no lbxQuickSource in %s", ZM_MAIN_FORM);
+    QStringList lines;
+    int depth = 0;
+    // The text of each <item> of the widget, until the widget ends.
+    while (!form.atEnd() && depth >= 0) {
+        const QXmlStreamReader::TokenType token = form.readNext();
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+        else if (token != QXmlStreamReader::StartElement)
+            continue;
+        else if (form.name() == u"string" && depth == 2)
+            lines.append(form.readElementText());
+        else
+            ++depth;
+    }
+    return lines;
 }

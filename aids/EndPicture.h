@@ -1,0 +1,19 @@
+#pragma once
+
+#include "TFeld.h"
+
+#include <QFont>
+#include <QImage>
+
+// The picture at the end of a run, as the learner saw it on the surface:
+// drawn again by PictureReplay onto a scratch surface cleared as the main
+// window clears its own, with the listing's font.
+namespace EndPicture {
+
+// The picture of a run's end for a device that shows each of its pixels as
+// `ratio` device pixels. Drawn at ratio 1 for now and as large as that
+// allows; the device scales it into the place it is given.
+/* 1 <= run.AnzWerte <= 10; 1 <= ratio */
+QImage For(const ValueSet &run, const QFont &listingFont, qreal ratio);
+
+} // namespace EndPicture

@@ -1,0 +1,84 @@
+#include "UArbeitsblatt.h"
+
+#include "FormFonts.h"
+#include "WorksheetDocument.h"
+#include "WorksheetPdf.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+TfrmArbeitsblatt::TfrmArbeitsblatt(const ValueSet &run, WorksheetListing listing, QWidget *parent)
+    : QDialog(parent)
+    , run(run)
+    , listing(std::move(listing))
+{
+    {
+        const FormFonts::WhileBuilding fonts(this);
+        setupUi(this);
+    }
+    lblWerte->setText(tr("Feld F: %1").arg(WorksheetContent::ValuesText(run)));
+}
+
+TfrmArbeitsblatt::~TfrmArbeitsblatt() = default;
+
+QString TfrmArbeitsblatt::ProposedFileName(const ValueSet &run)
+{
+    return QStringLiteral("quicksort-%1.pdf")
+        .arg(WorksheetContent::ValuesText(run).replace(QLatin1Char(' '), QLatin1Char('_')));
+}
+
+WorksheetKind TfrmArbeitsblatt::ChosenKind() const
+{
+    return optLoesungsblatt->isChecked() ? WorksheetKind::Solution : WorksheetKind::Exercise;
+}
+
+WorksheetDocument TfrmArbeitsblatt::ChosenSheet() const
+{
+    return WorksheetDocument(WorksheetContent(run, ChosenKind()), listing);
+}
+
+bool TfrmArbeitsblatt::SaveTo(const QString &path)
+{
+    const QString failure = WorksheetPdf::Save(ChosenSheet(), path);
+    if (failure.isEmpty())
+        return true;
+    QMessageBox::warning(this, windowTitle(),
+                         tr("Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden: %2")
+                             .arg(QDir::toNativeSeparators(path), failure));
+    return false;
+}
+
+bool TfrmArbeitsblatt::PrintOn(QPrinter &printer)
+{
+    if (ChosenSheet().Render(printer) && printer.printerState() != QPrinter::Error)
+        return true;
+    QMessageBox::warning(this, windowTitle(),
+                         tr("Das Arbeitsblatt konnte nicht gedruckt werden: Der Drucker „%1“ "
+                            "meldet einen Fehler.")
+                             .arg(printer.printerName()));
+    return false;
+}
+
+void TfrmArbeitsblatt::cmdDruckenClick()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        PrintOn(printer);
+}
+
+// The file dialog asks before an existing file is replaced.
+void TfrmArbeitsblatt::cmdPdfClick()
+{
+    const QString proposed
+        = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+              .filePath(ProposedFileName(run));
+    const QString path = QFileDialog::getSaveFileName(this, tr("Arbeitsblatt als PDF speichern"),
+                                                      proposed, tr("PDF-Dateien (*.pdf)"));
+    if (!path.isEmpty())
+        SaveTo(path);
+}
