@@ -11,8 +11,10 @@ namespace EndPicture {
 
 QImage For(const ValueSet &run, const QFont &listingFont, qreal ratio)
 {
-    Q_UNUSED(ratio);
     TCanvas surface(QSize(CallGeometry::kSurfaceWidth, CallGeometry::kSurfaceHeight));
+    // Set while the surface is one colour, so nothing is drawn twice: the
+    // replay draws at the surface's ratio.
+    surface.SetRatio(ratio);
     CallPanelPainter painter(surface);
     painter.ClearDrawing(listingFont);
     PictureReplay replay(surface, painter);

@@ -42,8 +42,9 @@ constexpr qreal kColumnPercent[] = {18, 15, 18, 31, 18};
 constexpr int kValuesColumn = 3;
 
 // The picture is kept at most at this many device pixels per picture
-// pixel: about 4 MB at 2, however fine the printer.
-constexpr qreal kMaxPictureRatio = 2;
+// pixel: about 9 MB at 3, some 300 dots per inch across the picture as
+// printed, as fine as a common printer prints, however fine the device says it is.
+constexpr qreal kMaxPictureRatio = 3;
 
 const QString kBodyFace = QStringLiteral("Liberation Sans");
 const QString kItemSeparator = QStringLiteral(", ");

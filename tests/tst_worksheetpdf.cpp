@@ -20,6 +20,7 @@ private slots:
     void exerciseGivesNoPivotAndNoExchange();
     void sheetIsOneA4PortraitPage_data();
     void sheetIsOneA4PortraitPage();
+    void solutionPictureIsDrawnFinerThanTheScreen();
     void missingFolderLeavesNoFile();
     void englishSheetSpeaksEnglish();
 
@@ -189,6 +190,33 @@ void tst_WorksheetPdf::sheetIsOneA4PortraitPage()
                  QStringLiteral("Page size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))),
              qPrintable(info));
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +1\\n"))), qPrintable(info));
+}
+
+// The end picture in the PDF is drawn at the file's resolution, capped at
+// three device pixels per picture pixel (about 300 dots per inch as
+// printed), never the screen's 791 x 331 scaled up by the reader; the
+// exercise gives no picture at all.
+void tst_WorksheetPdf::solutionPictureIsDrawnFinerThanTheScreen()
+{
+    const QString solution = folder.filePath(QStringLiteral("picture.pdf"));
+    QCOMPARE(WorksheetPdf::Save(SheetOf({6, 1, 4, 11, 10}, WorksheetKind::Solution), solution),
+             QString());
+    const QStringList images = Poppler(QStringLiteral("pdfimages"), {"-list", solution})
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                   .mid(2); // the header and its rule
+    QCOMPARE(images.size(), 1);
+    const QStringList columns = images.first().simplified().split(QLatin1Char(' '));
+    // page, num, type, width, height, ...
+    QCOMPARE(columns.at(3), QStringLiteral("2373"));
+    QCOMPARE(columns.at(4), QStringLiteral("993"));
+
+    const QString exercise = folder.filePath(QStringLiteral("no-picture.pdf"));
+    QCOMPARE(WorksheetPdf::Save(SheetOf({6, 1, 4, 11, 10}, WorksheetKind::Exercise), exercise),
+             QString());
+    QCOMPARE(Poppler(QStringLiteral("pdfimages"), {"-list", exercise})
+                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                 .size(),
+             2);
 }
 
 // A folder that does not exist: a reason to tell, and no file anywhere.
