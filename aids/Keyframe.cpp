@@ -3,6 +3,8 @@
 #include "CallPanelPainter.h"
 #include "TCanvas.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr int kMaxColors = 256;
@@ -20,7 +22,9 @@ QImage Packed(const QImage &picture)
     for (int y = 0; y < height; ++y) {
         const auto *from = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
         uchar *to = packed.scanLine(y);
-        for (int x = 0; x < width; ++x) {
+        // The picture is mostly runs of one colour: each run is found with
+        // one comparison a pixel and written at once.
+        for (int x = 0; x < width;) {
             if (lastIndex < 0 || from[x] != last) {
                 last = from[x];
                 lastIndex = colors.indexOf(last);
@@ -31,7 +35,11 @@ QImage Packed(const QImage &picture)
                     lastIndex = colors.size() - 1;
                 }
             }
-            to[x] = static_cast<uchar>(lastIndex);
+            int end = x + 1;
+            while (end < width && from[end] == last)
+                ++end;
+            std::memset(to + x, static_cast<uchar>(lastIndex), static_cast<std::size_t>(end - x));
+            x = end;
         }
     }
     packed.setColorTable(colors);
