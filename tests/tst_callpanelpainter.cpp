@@ -1,5 +1,6 @@
 #include "CallGeometry.h"
 #include "CallPanelPainter.h"
+#include "DistinctColours.h"
 #include "ListingFont.h"
 #include "PaintedWalk.h"
 #include "RunLookAhead.h"
@@ -18,16 +19,13 @@
 
 Q_DECLARE_METATYPE(TFeld)
 
+using namespace DistinctColours;
 using namespace SurfaceProbe;
 using namespace WalkTexts;
 
 namespace {
 
-// The system colours of the test desktop: all different from each other and
-// from the fixed colours, so a routine that takes the wrong role shows it.
-const QColor kBtnFace(224, 220, 212);
-const QColor kBtnText(16, 80, 48);
-const QColor kWindowText(96, 16, 112);
+// The fixed colours, beside the test desktop's distinct system colours.
 const QColor kBlack(0, 0, 0);
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
@@ -165,11 +163,7 @@ private slots:
 
 void tst_CallPanelPainter::initTestCase()
 {
-    QPalette palette;
-    palette.setColor(QPalette::Button, kBtnFace);
-    palette.setColor(QPalette::ButtonText, kBtnText);
-    palette.setColor(QPalette::WindowText, kWindowText);
-    QGuiApplication::setPalette(palette);
+    DistinctColours::UseAsSystemColours();
 
     const SystemColors::ColorTable table = SystemColors::ColorTable::Current();
     QList<QRgb> distinct;

@@ -1,4 +1,5 @@
 #include "CallGeometry.h"
+#include "DistinctColours.h"
 #include "PaintedWalk.h"
 #include "SurfaceProbe.h"
 #include "SystemColors.h"
@@ -12,13 +13,11 @@
 #include <cmath>
 #include <limits>
 
+using namespace DistinctColours;
 using namespace SurfaceProbe;
 
 namespace {
 
-const QColor kBtnFace(224, 220, 212);
-const QColor kBtnText(16, 80, 48);
-const QColor kWindowText(96, 16, 112);
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kYellow(255, 255, 0);
@@ -102,11 +101,7 @@ private slots:
 
 void tst_PictureRatio::initTestCase()
 {
-    QPalette palette;
-    palette.setColor(QPalette::Button, kBtnFace);
-    palette.setColor(QPalette::ButtonText, kBtnText);
-    palette.setColor(QPalette::WindowText, kWindowText);
-    QGuiApplication::setPalette(palette);
+    DistinctColours::UseAsSystemColours();
 }
 
 void tst_PictureRatio::drawnAtTheRatio_data()

@@ -1,3 +1,4 @@
+#include "DistinctColours.h"
 #include "PaintedWalk.h"
 #include "RunHistory.h"
 #include "RunLookAhead.h"
@@ -30,11 +31,7 @@ private slots:
 // of the wrong run shows.
 void tst_RunHistory::initTestCase()
 {
-    QPalette palette;
-    palette.setColor(QPalette::Button, QColor(224, 220, 212));
-    palette.setColor(QPalette::ButtonText, QColor(16, 80, 48));
-    palette.setColor(QPalette::WindowText, QColor(96, 16, 112));
-    QGuiApplication::setPalette(palette);
+    DistinctColours::UseAsSystemColours();
 }
 
 void tst_RunHistory::everyPictureIsTheOneOnView_data()
