@@ -2,9 +2,11 @@
 # Installs what is missing, checks the formatting, builds, and runs the whole
 # test suite headless: once as it is, once under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the tests of the worker and the windows once
-# more under ThreadSanitizer. The program is also built once with a
-# multi-configuration generator, as on Windows and macOS, and from that build
-# its Debian package is made, checked, installed and started.
+# more under ThreadSanitizer. The tests run side by side, one to a core,
+# except those of the real program, which each run alone. The program is also
+# built once with a multi-configuration generator, as on Windows and macOS,
+# and from that build its Debian package is made, checked, installed and
+# started.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
@@ -17,7 +19,7 @@ scripts/check-format.sh
 
 echo "== Build and tests"
 zm_build build -DCMAKE_BUILD_TYPE=Debug -DZM_WARNINGS_AS_ERRORS=ON -DZM_BUILD_BENCHMARKS=ON
-ctest --test-dir build --output-on-failure
+ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
 echo "== The program with a multi-configuration generator, without the tests, and its Debian package"
 cmake -S . -B build-multi -G "Ninja Multi-Config" -DZM_WARNINGS_AS_ERRORS=ON -DBUILD_TESTING=OFF
@@ -27,10 +29,10 @@ tests/package/check_package.sh build-multi Release
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 zm_build build-asan -DCMAKE_BUILD_TYPE=Debug -DZM_WARNINGS_AS_ERRORS=ON \
     -DZM_SANITIZE=address,undefined -DZM_BUILD_BENCHMARKS=OFF
-ctest --test-dir build-asan --output-on-failure
+ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
 
 echo "== ThreadSanitizer"
 zm_build build-tsan -DCMAKE_BUILD_TYPE=Debug -DZM_WARNINGS_AS_ERRORS=ON \
     -DZM_SANITIZE=thread -DZM_BUILD_BENCHMARKS=OFF
-ctest --test-dir build-tsan --output-on-failure -L 'engine|windows'
+ctest --test-dir build-tsan --output-on-failure --parallel "$(nproc)" -L 'engine|windows'
 tests/fuzz/run.sh
