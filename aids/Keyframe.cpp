@@ -4,6 +4,7 @@
 #include "TCanvas.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -78,7 +79,7 @@ Keyframe Keyframe::Capture(TCanvas &surface, const CallPanelPainter &painter)
     surface.Lock();
     frame.uniform = surface.UniformColor();
     if (!frame.uniform)
-        frame.picture = Packed(surface.Image());
+        frame.picture = Packed(std::as_const(surface).Image());
     frame.pen = surface.PenColor();
     frame.brush = surface.BrushColor();
     frame.font = surface.Font();

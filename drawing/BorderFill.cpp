@@ -21,7 +21,7 @@ public:
     {
     }
 
-    void Run(QPoint seed)
+    QRect Run(QPoint seed)
     {
         Push(seed.x(), seed.y());
         while (!pending.empty()) {
@@ -29,6 +29,7 @@ public:
             pending.pop_back();
             FillSpanAt(next.x(), next.y());
         }
+        return painted;
     }
 
 private:
@@ -69,6 +70,7 @@ private:
             row[i] = fill;
             visited[Index(i, y)] = true;
         }
+        painted |= QRect(QPoint(left, y), QPoint(right, y));
         QueueRuns(left, right, y - 1);
         QueueRuns(left, right, y + 1);
     }
@@ -94,14 +96,15 @@ private:
     const qsizetype stride;
     std::vector<bool> visited;
     std::vector<QPoint> pending;
+    QRect painted;
 };
 
 } // namespace
 
-void BorderFill(QImage &image, QPoint seed, QRgb boundary, QRgb fill)
+QRect BorderFill(QImage &image, QPoint seed, QRgb boundary, QRgb fill)
 {
     Q_ASSERT(image.format() == QImage::Format_RGB32);
     if (!image.rect().contains(seed))
-        return;
-    SpanFiller(image, boundary, fill).Run(seed);
+        return QRect();
+    return SpanFiller(image, boundary, fill).Run(seed);
 }

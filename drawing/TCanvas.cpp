@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 TCanvas::TCanvas(QSize size, QObject *parent)
     : QObject(parent)
@@ -29,6 +30,7 @@ QImage &TCanvas::Bitmap() const
 
 QImage &TCanvas::Image()
 {
+    TouchAll();
     return Bitmap();
 }
 
@@ -55,6 +57,7 @@ void TCanvas::SetRatio(qreal newRatio)
     if (newRatio == ratio)
         return;
     ratio = newRatio;
+    TouchAll();
     if (!uniform) {
         uniform = image.isNull() ? qRgb(255, 255, 255) : image.pixel(0, 0);
         image = QImage();
@@ -81,8 +84,19 @@ QRect TCanvas::DeviceRect(const QRect &logical) const
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
+void TCanvas::NotifyChanged()
+{
+    QRect drawn;
+    {
+        const std::lock_guard held(mutex);
+        drawn = std::exchange(touched, QRect()) & QRect(QPoint(0, 0), DeviceSize());
+    }
+    emit changed(drawn);
+}
+
 void TCanvas::Clear(QRgb color)
 {
+    TouchAll();
     if (uniform)
         uniform = color;
     else
@@ -113,7 +127,9 @@ void TCanvas::ScaleFont()
 void TCanvas::FillDevice(QImage &pixels, const QRect &logical, const QColor &color)
 {
     QPainter painter(&pixels);
-    painter.fillRect(DeviceRect(logical), color);
+    const QRect device = DeviceRect(logical);
+    painter.fillRect(device, color);
+    Touch(device);
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom)
@@ -124,18 +140,24 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
         return;
     QImage pixels = DevicePixels();
     QPainter painter(&pixels);
+    const auto fill = [&](const QRect &logical, const QColor &color) {
+        const QRect device = DeviceRect(logical);
+        painter.fillRect(device, color);
+        Touch(device);
+    };
     // The interior first: below a ratio of 1 it may reach into the frame's pixels.
-    painter.fillRect(DeviceRect(QRect(left + 1, top + 1, width - 2, height - 2)), brushColor);
-    painter.fillRect(DeviceRect(QRect(left, top, width, 1)), penColor);
-    painter.fillRect(DeviceRect(QRect(left, bottom - 1, width, 1)), penColor);
-    painter.fillRect(DeviceRect(QRect(left, top, 1, height)), penColor);
-    painter.fillRect(DeviceRect(QRect(right - 1, top, 1, height)), penColor);
+    fill(QRect(left + 1, top + 1, width - 2, height - 2), brushColor);
+    fill(QRect(left, top, width, 1), penColor);
+    fill(QRect(left, bottom - 1, width, 1), penColor);
+    fill(QRect(left, top, 1, height), penColor);
+    fill(QRect(right - 1, top, 1, height), penColor);
 }
 
 void TCanvas::FillRect(const QRect &rect)
 {
     if (uniform && rect.contains(Rect())) {
         uniform = brushColor.rgb();
+        TouchAll();
         return;
     }
     QImage pixels = DevicePixels();
@@ -161,6 +183,7 @@ void TCanvas::LineTo(int x, int y)
     QPoint at = penPos;
     while (at != QPoint(x, y)) {
         const QRect plotted = DeviceRect(QRect(at, QSize(1, 1))) & pixels.rect();
+        Touch(plotted);
         for (int row = plotted.top(); row <= plotted.bottom(); ++row) {
             auto *line = reinterpret_cast<QRgb *>(pixels.scanLine(row));
             std::fill(line + plotted.left(), line + plotted.right() + 1, pen);
@@ -181,7 +204,7 @@ void TCanvas::LineTo(int x, int y)
 void TCanvas::FloodFill(int x, int y, const QColor &boundary)
 {
     QImage pixels = DevicePixels();
-    BorderFill(pixels, QPoint(Device(x), Device(y)), boundary.rgb(), brushColor.rgb());
+    Touch(BorderFill(pixels, QPoint(Device(x), Device(y)), boundary.rgb(), brushColor.rgb()));
 }
 
 // Each character stands where the logical face puts it, so that texts laid
@@ -193,7 +216,11 @@ QRect TCanvas::TextOut(int x, int y, const QString &text)
     QImage pixels = DevicePixels();
     QPainter painter(&pixels);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.fillRect(DeviceRect(box), brushColor);
+    const QRect device = DeviceRect(box);
+    painter.fillRect(device, brushColor);
+    // A glyph may reach a little past its advance or its cell.
+    const int overhang = Device(metrics.height()) / 2 + 1;
+    Touch(device.adjusted(-overhang, -overhang, overhang, overhang));
     painter.setFont(deviceFont);
     painter.setPen(fontColor);
     if (ratio == 1) {

@@ -52,7 +52,8 @@ public:
     bool try_lock() { return mutex.try_lock(); }
 
     // The bitmap, made on first use, in device pixels with the ratio as its
-    // device pixel ratio.
+    // device pixel ratio. Whoever takes it to write may change any pixel: the
+    // next notice then tells of the whole surface.
     QImage &Image();
     const QImage &Image() const;
     // In logical pixels.
@@ -76,10 +77,11 @@ public:
     // drawn; none once the bitmap is made.
     std::optional<QRgb> UniformColor() const { return uniform; }
 
-    // UI thread: tells whoever shows the surface that it has changed. The
-    // routines that draw on the UI thread call it, and for the worker's
-    // drawing the pause that follows it (see CallPanelPainter).
-    void NotifyChanged() { emit changed(); }
+    // UI thread: tells whoever shows the surface which of its device pixels
+    // have been drawn on since the last notice, so that a view repaints only
+    // those. The routines that draw on the UI thread call it, and for the
+    // worker's drawing the pause that follows it (see CallPanelPainter).
+    void NotifyChanged();
 
     QColor PenColor() const { return penColor; }
     void SetPenColor(const QColor &color) { penColor = color; }
@@ -110,9 +112,12 @@ public:
     QRect TextOut(int x, int y, const QString &text);
 
 signals:
-    void changed();
+    // At least the device pixels that changed; possibly none.
+    void changed(const QRect &devicePixels);
 
 private:
+    void Touch(const QRect &devicePixels) { touched |= devicePixels; }
+    void TouchAll() { Touch(QRect(QPoint(0, 0), DeviceSize())); }
     QImage &Bitmap() const;
     // The bitmap's device pixels at a ratio of 1, for painters that place
     // every pixel themselves.
@@ -134,4 +139,6 @@ private:
     qreal ratio = 1;
     QColor fontColor = Qt::black;
     QPoint penPos;
+    // The device pixels drawn on since the last notice.
+    QRect touched;
 };

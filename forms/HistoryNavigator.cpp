@@ -56,7 +56,7 @@ void HistoryNavigator::CopyPicture()
 {
     TCanvas &shown = session.PictureOnView();
     shown.Lock();
-    const QImage picture = shown.Image().copy();
+    const QImage picture = std::as_const(shown).Image().copy();
     shown.Unlock();
     QGuiApplication::clipboard()->setImage(picture);
 }

@@ -45,20 +45,51 @@ QString TextOf(const QWidget &window, const char *label)
     return window.findChild<QLabel *>(QString::fromLatin1(label))->text();
 }
 
-const TCanvas &PictureOf(const TfrmPraesentation &presentation)
+const SurfaceView &ViewOf(const TfrmPraesentation &presentation)
 {
-    return *presentation.findChild<SurfaceView *>(QStringLiteral("ImgBild"))->Canvas();
+    return *presentation.findChild<SurfaceView *>(QStringLiteral("ImgBild"));
 }
 
-// The main window on the screen of ratio 1, the worked example walked by
-// hand to pause `pause`, with the predictions asked there if `asking`, and
-// the presentation opened with F5.
+const TCanvas &PictureOf(const TfrmPraesentation &presentation)
+{
+    return *ViewOf(presentation).Canvas();
+}
+
+// What the window's pixels on the screen show where the view is: what was
+// painted there, not what the view would paint now. The screen takes and
+// gives device pixels.
+QImage OnScreen(const SurfaceView &view)
+{
+    QWidget *window = view.window();
+    const QRectF logical(view.mapTo(window, QPoint(0, 0)), view.size());
+    const QRect device = QRectF(logical.topLeft() * window->devicePixelRatioF(),
+                                logical.size() * window->devicePixelRatioF())
+                             .toRect();
+    return window->screen()
+        ->grabWindow(window->winId(), device.x(), device.y(), device.width(), device.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The view's surface as the screen shows it, to the pixel, where the two overlap.
+bool ScreenShowsSurface(const SurfaceView &view)
+{
+    const QImage shown = OnScreen(view);
+    const QImage drawn = std::as_const(*view.Canvas()).Image();
+    const QRect both(QPoint(0, 0), shown.size().boundedTo(drawn.size()));
+    return !both.isEmpty() && shown.copy(both) == drawn.copy(both);
+}
+
+// The main window on the screen of ratio 1, the worked example (or other
+// values) walked by hand to pause `pause`, with the predictions asked there
+// if `asking`, and the presentation opened with F5.
 struct Presenting
 {
-    explicit Presenting(int pause, bool asking = false)
+    explicit Presenting(int pause, bool asking = false, const TFeld &values = kWorkedExample,
+                        int count = 3)
     {
         MoveTo(rig.Main(), ScreenOfRatio(1));
-        rig.Confirm(kWorkedExample, 3, false);
+        rig.Confirm(values, count, false);
         for (int step = 1; step <= pause; ++step) {
             if (asking && step == pause)
                 rig.Main().chkVorhersagen->click();
@@ -94,6 +125,8 @@ private slots:
     void presentationCloses();
     void presentationFitsTheScreen_data();
     void presentationFitsTheScreen();
+    void screenShowsEveryStep_data();
+    void screenShowsEveryStep();
 };
 
 void tst_TwoScreens::initTestCase()
@@ -299,6 +332,62 @@ void tst_TwoScreens::presentationFitsTheScreen()
     const TCanvas &shown = PictureOf(*on.presentation);
     QCOMPARE(shown.Ratio(), on.presentation->Scale() * on.presentation->devicePixelRatioF());
     QCOMPARE(shown.Image().size(), shown.DeviceSize());
+}
+
+void tst_TwoScreens::screenShowsEveryStep_data()
+{
+    QTest::addColumn<bool>("presenting");
+
+    QTest::newRow("main window") << false;
+    QTest::newRow("presentation") << true;
+}
+
+// A view repaints only what a step drew. Whatever it leaves out stays on the
+// screen as it was: after every step of the run, forwards and back again,
+// the screen shows the picture of that step. Both on the screen of ratio 1,
+// whose window pixels the offscreen platform keeps one to one: the
+// presentation at a fractional scale there. Five values pass a keyframe
+// of the replay, which going back draws on from.
+void tst_TwoScreens::screenShowsEveryStep()
+{
+    QFETCH(bool, presenting);
+
+    Presenting on(1, false, kFiveValues, 5);
+    QVERIFY(on.ok);
+    RunSession &session = on.rig.Main().Session();
+    QWidget *keys = &on.rig.Main();
+    const SurfaceView *view = on.rig.Main().ImgDarstell;
+    if (presenting) {
+        on.presentation->Present(ScreenOfRatio(2));
+        QTRY_COMPARE(on.presentation->screen(), ScreenOfRatio(1));
+        QTRY_COMPARE(PictureOf(*on.presentation).Ratio(), on.presentation->Scale());
+        QVERIFY(on.presentation->Scale() != std::floor(on.presentation->Scale()));
+        keys = on.presentation;
+        view = &ViewOf(*on.presentation);
+    } else {
+        on.presentation->close();
+    }
+    const auto step = [&](Qt::Key key) {
+        if (presenting)
+            QTest::keyClick(keys, key);
+        else if (key == Qt::Key_Right)
+            session.GoOn();
+        else
+            session.Back();
+        return on.rig.WaitForPauseOrEnd();
+    };
+    QTRY_VERIFY(ScreenShowsSurface(*view));
+    while (!on.rig.RunFinished()) {
+        QVERIFY(step(Qt::Key_Right));
+        QTRY_VERIFY2(ScreenShowsSurface(*view),
+                     qPrintable(QStringLiteral("entry %1").arg(session.History().OnView())));
+    }
+    while (session.History().OnView() > 0) {
+        QVERIFY(step(Qt::Key_Left));
+        QTRY_VERIFY2(
+            ScreenShowsSurface(*view),
+            qPrintable(QStringLiteral("back at entry %1").arg(session.History().OnView())));
+    }
 }
 
 int main(int argc, char *argv[])

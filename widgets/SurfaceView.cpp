@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <mutex>
+#include <utility>
 
 SurfaceView::SurfaceView(QWidget *parent)
     : QWidget(parent)
@@ -15,13 +16,27 @@ SurfaceView::SurfaceView(QWidget *parent)
 
 void SurfaceView::SetCanvas(TCanvas *newCanvas)
 {
+    if (newCanvas == canvas)
+        return;
     if (canvas)
         disconnect(canvas, nullptr, this, nullptr);
     canvas = newCanvas;
     if (canvas)
-        connect(canvas, &TCanvas::changed, this, qOverload<>(&QWidget::update),
-                Qt::QueuedConnection);
+        connect(canvas, &TCanvas::changed, this, &SurfaceView::ShowChanged, Qt::QueuedConnection);
     update();
+}
+
+// A drawing step changes a few boxes of the picture; at a large scale the
+// whole picture is megabytes, too many to copy for every step. One view
+// pixel more on each side covers the rounding of a fractional scale.
+void SurfaceView::ShowChanged(const QRect &devicePixels)
+{
+    if (!canvas || devicePixels.isEmpty())
+        return;
+    const qreal toView = scale / canvas->Ratio();
+    const QRectF shown(QPointF(devicePixels.topLeft()) * toView,
+                       QSizeF(devicePixels.size()) * toView);
+    update(shown.toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 void SurfaceView::SetScale(qreal newScale)
@@ -48,5 +63,5 @@ void SurfaceView::paintEvent(QPaintEvent *event)
     if (const std::optional<QRgb> uniform = canvas->UniformColor())
         painter.fillRect(shown, QColor(*uniform));
     else
-        painter.drawImage(shown, canvas->Image());
+        painter.drawImage(shown, std::as_const(*canvas).Image());
 }

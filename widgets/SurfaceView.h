@@ -5,9 +5,9 @@
 class TCanvas;
 
 // Shows the drawing surface at its natural size, or at a scale. It repaints
-// whenever the surface says it has changed, and never blocks the UI thread
-// on the surface's lock: while the worker draws it simply tries again a
-// moment later.
+// what the surface says has changed, and never blocks the UI thread on the
+// surface's lock: while the worker draws it simply tries again a moment
+// later.
 //
 // A surface drawn at the view's device pixel ratio times the scale is shown
 // device pixel for device pixel; one drawn at another ratio, until it is
@@ -20,6 +20,7 @@ public:
     explicit SurfaceView(QWidget *parent = nullptr);
 
     // The surface must outlive this view, or be replaced before it goes.
+    // Showing the surface already shown repaints nothing.
     void SetCanvas(TCanvas *canvas);
     const TCanvas *Canvas() const { return canvas; }
     // Logical pixels of the view per logical pixel of the surface.
@@ -27,6 +28,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private slots:
+    void ShowChanged(const QRect &devicePixels);
 
 private:
     TCanvas *canvas = nullptr;
