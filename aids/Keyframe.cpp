@@ -10,6 +10,24 @@ namespace {
 
 constexpr int kMaxColors = 256;
 
+// The first pixel from `x` on that is not `colour`: eight at a time, with one
+// branch for the eight, while all eight are.
+int RunEnd(const QRgb *row, int x, int width, QRgb colour)
+{
+    constexpr int kBlock = 8;
+    while (x + kBlock <= width) {
+        QRgb differs = 0;
+        for (int i = 0; i < kBlock; ++i)
+            differs |= row[x + i] ^ colour;
+        if (differs != 0)
+            break;
+        x += kBlock;
+    }
+    while (x < width && row[x] == colour)
+        ++x;
+    return x;
+}
+
 // The picture in one byte per pixel with its colours in the colour table;
 // the picture itself if it has too many colours for that.
 QImage Packed(const QImage &picture)
@@ -20,9 +38,15 @@ QImage Packed(const QImage &picture)
     qsizetype lastIndex = -1;
     const int width = picture.width();
     const int height = picture.height();
+    const auto rowBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
     for (int y = 0; y < height; ++y) {
         const auto *from = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
         uchar *to = packed.scanLine(y);
+        // Above and below a panel's texts most rows repeat the row before.
+        if (y > 0 && std::memcmp(from, picture.constScanLine(y - 1), rowBytes) == 0) {
+            std::memcpy(to, packed.constScanLine(y - 1), static_cast<std::size_t>(width));
+            continue;
+        }
         // The picture is mostly runs of one colour: each run is found with
         // one comparison a pixel and written at once.
         for (int x = 0; x < width;) {
@@ -36,9 +60,7 @@ QImage Packed(const QImage &picture)
                     lastIndex = colors.size() - 1;
                 }
             }
-            int end = x + 1;
-            while (end < width && from[end] == last)
-                ++end;
+            const int end = RunEnd(from, x + 1, width, last);
             std::memset(to + x, static_cast<uchar>(lastIndex), static_cast<std::size_t>(end - x));
             x = end;
         }
