@@ -19,7 +19,7 @@ scripts/check-format.sh
 
 echo "== Build and tests"
 zm_build build -DCMAKE_BUILD_TYPE=Debug -DZM_WARNINGS_AS_ERRORS=ON -DZM_BUILD_BENCHMARKS=ON
-ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+ctest --test-dir build --output-on-failure --no-tests=error --parallel "$(nproc)"
 
 echo "== The program with a multi-configuration generator, without the tests, and its Debian package"
 cmake -S . -B build-multi -G "Ninja Multi-Config" -DZM_WARNINGS_AS_ERRORS=ON -DBUILD_TESTING=OFF
@@ -29,10 +29,17 @@ tests/package/check_package.sh build-multi Release
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 zm_build build-asan -DCMAKE_BUILD_TYPE=Debug -DZM_WARNINGS_AS_ERRORS=ON \
     -DZM_SANITIZE=address,undefined -DZM_BUILD_BENCHMARKS=OFF
-ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
+ctest --test-dir build-asan --output-on-failure --no-tests=error --parallel "$(nproc)"
 
 echo "== ThreadSanitizer"
-zm_build build-tsan -DCMAKE_BUILD_TYPE=Debug -DZM_WARNINGS_AS_ERRORS=ON \
+zm_configure build-tsan -DCMAKE_BUILD_TYPE=Debug -DZM_WARNINGS_AS_ERRORS=ON \
     -DZM_SANITIZE=thread -DZM_BUILD_BENCHMARKS=OFF
-ctest --test-dir build-tsan --output-on-failure --parallel "$(nproc)" -L 'engine|windows'
+# Only the programs of the tests that run here: a test "name.part" runs the
+# program "name".
+threaded='engine|windows'
+mapfile -t tsan_programs < <(ctest --test-dir build-tsan -N -L "$threaded" |
+    sed -n 's/^ *Test *#[0-9]*: \([^. ]*\).*$/\1/p' | sort -u)
+[ ${#tsan_programs[@]} -gt 0 ] || { echo "No test is labelled $threaded" >&2; exit 1; }
+cmake --build build-tsan --parallel "$(nproc)" --target "${tsan_programs[@]}"
+ctest --test-dir build-tsan --output-on-failure --no-tests=error --parallel "$(nproc)" -L "$threaded"
 tests/fuzz/run.sh

@@ -31,13 +31,18 @@ zm_install_packages() {
         install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# zm_build <build dir> [cmake options...]: configures, then builds. It
-# configures every time, so that an option changed since the last build (a
-# sanitizer, -Werror) takes effect in an existing folder too; CMake keeps
-# that quick when nothing has changed.
-zm_build() {
+# zm_configure <build dir> [cmake options...]: configures, every time, so
+# that an option changed since the last build (a sanitizer, -Werror) takes
+# effect in an existing folder too; CMake keeps that quick when nothing has
+# changed.
+zm_configure() {
     local dir=$1
     shift
     cmake -S . -B "$dir" -G Ninja "$@"
-    cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# zm_build <build dir> [cmake options...]: configures, then builds everything.
+zm_build() {
+    zm_configure "$@"
+    cmake --build "$1" --parallel "$(nproc)"
 }
