@@ -1,7 +1,7 @@
 #include "WorksheetContent.h"
 
+#include "PanelCaption.h"
 #include "RunLookAhead.h"
-#include "WalkTexts.h"
 
 #include <QCoreApplication>
 
@@ -55,7 +55,7 @@ QList<WorksheetRow> SolutionRows(const QList<WalkPause> &pauses, const RunOvervi
         const RunCall &call = calls.at(index);
         rows[index].Call = CallCell(call);
         if (call.Parent >= 0)
-            nested[call.Parent].append(WalkTexts::PanelCaption(call.GrenzeL, call.GrenzeR));
+            nested[call.Parent].append(PanelCaption(call.GrenzeL, call.GrenzeR));
     }
     for (qint32 entry = 0; entry < pauses.size(); ++entry) {
         const WalkPause &pause = pauses.at(entry);

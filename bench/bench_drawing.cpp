@@ -7,9 +7,9 @@
 #include "CallGeometry.h"
 #include "CallPanelPainter.h"
 #include "ListingFont.h"
+#include "PanelCaption.h"
 #include "SurfaceView.h"
 #include "TCanvas.h"
-#include "WalkTexts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -49,8 +49,7 @@ CallState TenValueCall()
     return call;
 }
 
-const PanelFrame kFirstPanel{0, 0, PanelRight(0, 10, 10), kSurfaceHeight,
-                             WalkTexts::PanelCaption(1, 10)};
+const PanelFrame kFirstPanel{0, 0, PanelRight(0, 10, 10), kSurfaceHeight, PanelCaption(1, 10)};
 
 // The surface together with the view that shows it, repainted as a whole
 // the way the window does after a change anywhere on it.

@@ -1,8 +1,8 @@
 #include "CallTree.h"
 
 #include "CallTreeView.h"
+#include "PanelCaption.h"
 #include "RunSession.h"
-#include "WalkTexts.h"
 
 #include <QHeaderView>
 
@@ -47,7 +47,7 @@ void CallTree::ShowCallsBegun()
             break;
         auto *item = call.Parent < 0 ? new QTreeWidgetItem(&tree)
                                      : new QTreeWidgetItem(items.at(call.Parent));
-        item->setText(kCall, WalkTexts::PanelCaption(call.GrenzeL, call.GrenzeR));
+        item->setText(kCall, PanelCaption(call.GrenzeL, call.GrenzeR));
         items.append(item);
         if (call.Parent >= 0)
             items.at(call.Parent)->setExpanded(true);

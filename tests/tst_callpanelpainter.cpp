@@ -3,12 +3,12 @@
 #include "DistinctColours.h"
 #include "ListingFont.h"
 #include "PaintedWalk.h"
+#include "PanelCaption.h"
 #include "RunLookAhead.h"
 #include "SurfaceProbe.h"
 #include "SystemColors.h"
 #include "TCanvas.h"
 #include "WalkRecorder.h"
-#include "WalkTexts.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -21,7 +21,6 @@ Q_DECLARE_METATYPE(TFeld)
 
 using namespace DistinctColours;
 using namespace SurfaceProbe;
-using namespace WalkTexts;
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "PictureDescription.h"
 
+#include "PanelCaption.h"
 #include "WalkTexts.h"
 
 #include <QCoreApplication>
@@ -15,8 +16,8 @@ QString OfCall(const CallState &call)
         values << QStringLiteral("F[%1] = %2").arg(pos).arg(call.F[pos]);
 
     QString text = QCoreApplication::translate("PictureDescription", "Aufruf %1, Ebene %2: %3.")
-                       .arg(WalkTexts::PanelCaption(call.GrenzeL, call.GrenzeR),
-                            QString::number(call.Ebene), values.join(QStringLiteral(", ")));
+                       .arg(PanelCaption(call.GrenzeL, call.GrenzeR), QString::number(call.Ebene),
+                            values.join(QStringLiteral(", ")));
     if (call.HasPivot)
         text += QStringLiteral(" %1.").arg(WalkTexts::PivotLabel(call.Pivot));
     if (call.HasScans)

@@ -3,7 +3,7 @@
 #include "CallGeometry.h"
 #include "IWalkDrawing.h"
 #include "IWalkPacing.h"
-#include "WalkTexts.h"
+#include "PanelCaption.h"
 
 #include <utility>
 
@@ -48,7 +48,7 @@ void QuickSortWalk::QuickSort(TFeld &F, qint32 GrenzeL, qint32 GrenzeR, qint32 X
     call.state.Ebene = Y / CallGeometry::kLevelHeight + 1;
 
     // The first pause keeps the announcement that led into this call on view.
-    pacing.ShowCallPanel(X, Y, W, H, GrenzeL, GrenzeR, WalkTexts::PanelCaption(GrenzeL, GrenzeR));
+    pacing.ShowCallPanel(X, Y, W, H, GrenzeL, GrenzeR, PanelCaption(GrenzeL, GrenzeR));
     drawing.DrawValues(call.Shown());
     pacing.Pause(call.Shown());
 

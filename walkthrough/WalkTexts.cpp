@@ -91,11 +91,6 @@ QString Explanation(const WalkStep &step)
     }
 }
 
-QString PanelCaption(qint32 grenzeL, qint32 grenzeR)
-{
-    return QStringLiteral("QuickSort(%1,%2)").arg(grenzeL).arg(grenzeR);
-}
-
 QString PivotLabel(qint32 pivot)
 {
     return QCoreApplication::translate("WalkTexts", "Pivotelement = %1").arg(pivot);

@@ -13,8 +13,6 @@ namespace WalkTexts {
 // The explanation of a step, as edtExplain shows it.
 QString Explanation(const WalkStep &step);
 
-// QuickSort(2,3): the caption of a call's panel, the same in every language.
-QString PanelCaption(qint32 grenzeL, qint32 grenzeR);
 // Pivotelement = 5 (the label in a call's panel)
 QString PivotLabel(qint32 pivot);
 
