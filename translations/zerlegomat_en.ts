@@ -222,6 +222,33 @@
     </message>
 </context>
 <context>
+    <name>StepSizeTexts</name>
+    <message>
+        <source>Schrittweite:</source>
+        <translation>Step size:</translation>
+    </message>
+    <message>
+        <source>Schrittweite</source>
+        <translation>Step size</translation>
+    </message>
+    <message>
+        <source>Einzelschritt</source>
+        <translation>Single step</translation>
+    </message>
+    <message>
+        <source>Zerlegung</source>
+        <translation>Partition</translation>
+    </message>
+    <message>
+        <source>Aufruf</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>Ganzer Lauf</source>
+        <translation>Whole run</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Info</source>
