@@ -222,6 +222,53 @@
     </message>
 </context>
 <context>
+    <name>RecursionDecision</name>
+    <message>
+        <source>Für welche Teilmengen folgt ein neuer Aufruf?</source>
+        <translation>Which parts get a new call?</translation>
+    </message>
+    <message>
+        <source>Mit welchen Grenzen folgt der linke Aufruf?</source>
+        <translation>With which bounds does the left call follow?</translation>
+    </message>
+    <message>
+        <source>Mit welchen Grenzen folgt der rechte Aufruf?</source>
+        <translation>With which bounds does the right call follow?</translation>
+    </message>
+    <message>
+        <source>Links folgt %1, denn die linke Teilmenge reicht von GrenzeL = %2 bis PosR = %3.</source>
+        <translation>The left call is %1, because the left part runs from GrenzeL = %2 to PosR = %3.</translation>
+    </message>
+    <message>
+        <source>Rechts folgt %1, denn die rechte Teilmenge reicht von PosL = %2 bis GrenzeR = %3.</source>
+        <translation>The right call is %1, because the right part runs from PosL = %2 to GrenzeR = %3.</translation>
+    </message>
+    <message>
+        <source>Keiner: der Lauf ist fertig</source>
+        <translation>None: the run is finished</translation>
+    </message>
+    <message>
+        <source>Welcher Aufruf macht nach %1 weiter?</source>
+        <translation>Which call goes on after %1?</translation>
+    </message>
+    <message>
+        <source>%1 war der letzte offene Aufruf: der Lauf ist fertig.</source>
+        <translation>%1 was the last open call: the run is finished.</translation>
+    </message>
+    <message>
+        <source>%1 ist damit auch fertig; </source>
+        <translation>%1 is finished with it too; </translation>
+    </message>
+    <message>
+        <source>%1 macht weiter, denn dort folgt noch der rechte Aufruf %2.</source>
+        <translation>%1 goes on, because its right call %2 is still to come.</translation>
+    </message>
+    <message>
+        <source>Rekursion: %1 von %2 auf Anhieb richtig</source>
+        <translation>Recursion: %1 of %2 right at the first try</translation>
+    </message>
+</context>
+<context>
     <name>StepSizeTexts</name>
     <message>
         <source>Schrittweite:</source>
