@@ -51,16 +51,16 @@ public:
     // The digit keys work anywhere in `window`, while a position is asked for.
     PredictionPanel(RunSession &session, const PredictionControls &controls, QWidget &window);
 
-    // The buttons of the open question's or decision's answers, in its order
-    // (while the walk goes on after a right decision, that decision's).
-    const QList<QPushButton *> &AnswerButtons() const { return answerButtons; }
-
 protected:
     // A click on the picture answers with the cell it hits; Return ticks
     // either check box, as it presses every aid.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The buttons of the open question's or decision's answers, which only
+    // the tests read.
+    friend struct TestSeam;
+
     void ShowActiveAid();
     void ShowQuestion();
     // The answer buttons, `columns` to a row, after the check box that asked
@@ -81,6 +81,8 @@ private:
 
     RunSession &session;
     const PredictionControls controls;
+    // The open question's or decision's answers, in its order (while the
+    // walk goes on after a right decision, that decision's).
     QList<QPushButton *> answerButtons;
     // The pause of the decision whose answers are on view.
     std::optional<qint32> decisionOnView;

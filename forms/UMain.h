@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui_UMain.h"
-
 #include "Announcer.h"
 #include "CallPanelPainter.h"
 #include "ReaderStops.h"
@@ -12,6 +10,10 @@
 
 #include <memory>
 #include <optional>
+
+namespace Ui {
+class TfrmMain;
+}
 
 class CallTree;
 class ExampleChoice;
@@ -27,7 +29,7 @@ class TfrmPraesentation;
 // that pace the walk. It shows what its run session has on view and hands
 // the learner's presses to it; the session creates the worker when the
 // window is first shown and ends it, joined, when the window is closed.
-class TfrmMain : public QWidget, public Ui::TfrmMain
+class TfrmMain : public QWidget
 {
     Q_OBJECT
 
@@ -45,10 +47,6 @@ public:
     const RunSession &Session() const { return session; }
     // The drawing surface that ImgDarstell shows while the walk is live.
     const TCanvas &Surface() const { return canvas; }
-    // Questions about what the walk does next, below the history's controls.
-    PredictionPanel &Predictions() { return *predictions; }
-    // What a screen reader is told to say, beside what the focus brings.
-    Announcer &Voice() { return voice; }
     // The presentation, once it has been opened.
     TfrmPraesentation *Presentation() const { return presentation.get(); }
 
@@ -80,6 +78,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The answer buttons, which only the tests read through the window.
+    friend struct TestSeam;
+    // The controls of its form; no other class reaches them.
+    std::unique_ptr<Ui::TfrmMain> ui;
+
     void FormShow();
     // The captions and enabled states of the step and settings buttons,
     // all from the session's phase.

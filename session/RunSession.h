@@ -157,10 +157,6 @@ public:
     const QString &Feedback() const { return aids.Feedback(); }
     const QString &Score() const { return aids.Score(); }
 
-    const TQuicksort *Worker() const { return worker; }
-    const QTimer &StepTimer() const { return *stepTimer; }
-    bool Automatic() const { return automatic; }
-
 signals:
     // The phase, whether a run can start, or which of going back, going
     // forward and picking an entry is usable has changed.
@@ -187,6 +183,10 @@ signals:
     void ValuesChosen(const ValueSet &run);
 
 private:
+    // What only the tests read of the run: the worker, the step timer and
+    // the automatic mode.
+    friend struct TestSeam;
+
     // IWalkListener, inside the worker's hand-overs
     void StepAnnounced(const WalkStep &step) override;
     void Paused(const CallState &call) override;

@@ -3,6 +3,7 @@
 #include "ServeUntil.h"
 #include "SessionRig.h"
 #include "SurfaceProbe.h"
+#include "TestSeam.h"
 #include "WalkRecorder.h"
 
 #include <QTimer>
@@ -43,7 +44,7 @@ bool Act(SessionRig &rig, const QString &action)
         return true;
     }
     if (action == QLatin1String("tick")) {
-        if (!session.StepTimer().isActive())
+        if (!TestSeam::StepTimer(session).isActive())
             return false;
         session.TmrGoTimer();
         return ServeUntil([&] { return session.WalkStill(); });
@@ -184,7 +185,7 @@ void tst_RunSession::actionsLeadToTheirPhase()
     RunSession &session = rig.session;
     QCOMPARE(session.CurrentPhase(), phase);
     QCOMPARE(session.HasEntryOnView() ? session.History().OnView() : -1, onView);
-    QCOMPARE(session.StepTimer().isActive(), timer);
+    QCOMPARE(TestSeam::StepTimer(session).isActive(), timer);
     QCOMPARE(session.OpenQuestion().has_value(), question);
     QCOMPARE(session.CanStart(), confirmed);
     QCOMPARE(session.CanConfigure(), phase == Phase::Ready || phase == Phase::Finished);
@@ -412,7 +413,7 @@ void tst_RunSession::decisionsHoldTheWalk()
     RunSession &session = rig.session;
     QCOMPARE(session.CurrentPhase(), phase);
     QCOMPARE(session.History().OnView(), onView);
-    QCOMPARE(session.StepTimer().isActive(), timer);
+    QCOMPARE(TestSeam::StepTimer(session).isActive(), timer);
     QCOMPARE(session.OpenQuestion().has_value(), question);
     QCOMPARE(session.OpenDecision().has_value(), decision);
     QCOMPARE(session.Feedback(), feedback);
@@ -446,7 +447,7 @@ void tst_RunSession::rightDecisionsAloneSortTheRun()
     QVERIFY(rig.GoOnAndWait());
     while (session.CurrentPhase() != Phase::Finished) {
         if (session.OpenDecision()) {
-            QVERIFY(!session.StepTimer().isActive());
+            QVERIFY(!TestSeam::StepTimer(session).isActive());
             session.Decide(session.OpenDecision()->RightAnswer);
             ++decided;
         }

@@ -1,9 +1,11 @@
+#include "ChildNamed.h"
 #include "PictureDescription.h"
 #include "PredictionPanel.h"
 #include "ProgramRig.h"
 #include "RunLookAhead.h"
 #include "ServeUntil.h"
 #include "TQuicksort.h"
+#include "TestSeam.h"
 #include "UMain.h"
 
 #include <QRandomGenerator>
@@ -210,17 +212,17 @@ void tst_SessionRandom::Act(Program &program, QRandomGenerator &random)
         } else {
             onToTheNext();
         }
-        main.cmdNext->click();
+        ChildNamed<QPushButton>(main, "cmdNext")->click();
     } else if (roll < 57) {
         if (still && before.onView > 0)
             onView = before.onView - 1;
-        main.cmdSchrittZurueck->click();
+        ChildNamed<QPushButton>(main, "cmdSchrittZurueck")->click();
     } else if (roll < 69) {
         if (before.phase == Phase::LookingBack)
             forwardByOne();
         else if (before.phase == Phase::Paused)
             onToTheNext();
-        main.cmdSchrittVor->click();
+        ChildNamed<QPushButton>(main, "cmdSchrittVor")->click();
     } else if (roll < 74) {
         if (before.size > 0) {
             const qint32 index = random.bounded(before.size);
@@ -229,20 +231,20 @@ void tst_SessionRandom::Act(Program &program, QRandomGenerator &random)
             session.ShowEntry(index);
         }
     } else if (roll < 82) {
-        if (session.StepTimer().isActive()) {
+        if (TestSeam::StepTimer(session).isActive()) {
             onToTheNext();
             session.TmrGoTimer();
         }
     } else if (roll < 84) {
-        main.chkVorhersagen->click();
+        ChildNamed<QCheckBox>(main, "chkVorhersagen")->click();
     } else if (roll < 86) {
-        main.chkSelbstZerlegen->click();
+        ChildNamed<QCheckBox>(main, "chkSelbstZerlegen")->click();
     } else if (roll < 95) {
         if (const auto &question = session.OpenQuestion()) {
             const bool right = random.bounded(2) == 1;
             const qint32 chosen = right ? question->RightAnswer
                                         : (question->RightAnswer + 1) % question->Answers.size();
-            main.Predictions().AnswerButtons().at(chosen)->click();
+            TestSeam::AnswerButtons(main).at(chosen)->click();
             QVERIFY2(!session.OpenQuestion(), "a question answered stays open");
             ++reached.answered;
         } else if (const auto &decision = session.OpenDecision()) {
@@ -252,17 +254,17 @@ void tst_SessionRandom::Act(Program &program, QRandomGenerator &random)
             // Only a right decision lets the walk go on.
             if (right)
                 onToTheNext();
-            main.Predictions().AnswerButtons().at(chosen)->click();
+            TestSeam::AnswerButtons(main).at(chosen)->click();
             ++reached.decided;
         }
     } else if (roll < 99) {
-        if (main.cmdEinstell->isEnabled())
+        if (ChildNamed<QPushButton>(main, "cmdEinstell")->isEnabled())
             Confirm(program, random);
     } else if (random.bounded(4) == 0) {
         main.close();
         ++reached.closed;
-        QVERIFY(session.Worker()->isFinished());
-        QVERIFY(!session.StepTimer().isActive());
+        QVERIFY(TestSeam::Worker(session)->isFinished());
+        QVERIFY(!TestSeam::StepTimer(session).isActive());
         return;
     }
     QVERIFY(ServeUntil([&] { return session.CurrentPhase() != Phase::Walking; }));
@@ -280,12 +282,12 @@ void tst_SessionRandom::Check(Program &program, const QByteArray &at)
     const bool betweenRuns = phase == Phase::Ready || phase == Phase::Finished;
 
     // The buttons follow the phase.
-    QVERIFY2(main.cmdNext->isEnabled(), at);
-    QCOMPARE(main.cmdNext->text(),
+    QVERIFY2(ChildNamed<QPushButton>(main, "cmdNext")->isEnabled(), at);
+    QCOMPARE(ChildNamed<QPushButton>(main, "cmdNext")->text(),
              betweenRuns ? QStringLiteral("Sortieren") : QStringLiteral("Nächster Schritt"));
-    QCOMPARE(main.cmdEinstell->isEnabled(), betweenRuns);
-    QCOMPARE(main.cmdSchrittVor->isEnabled(), !betweenRuns);
-    QCOMPARE(main.cmdSchrittZurueck->isEnabled(),
+    QCOMPARE(ChildNamed<QPushButton>(main, "cmdEinstell")->isEnabled(), betweenRuns);
+    QCOMPARE(ChildNamed<QPushButton>(main, "cmdSchrittVor")->isEnabled(), !betweenRuns);
+    QCOMPARE(ChildNamed<QPushButton>(main, "cmdSchrittZurueck")->isEnabled(),
              session.HasEntryOnView() && session.History().OnView() > 0);
 
     // What is on view is an entry of the run, its step, call and count.
@@ -296,9 +298,10 @@ void tst_SessionRandom::Check(Program &program, const QByteArray &at)
             = end ? WalkPause{{StepKind::RunEnds}, CallState{}} : program.pauses.at(index);
         QVERIFY2(session.EntryOnView() == expected, at);
         QCOMPARE(program.rig->OnView(), StepView::Of(expected.Step));
-        QCOMPARE(main.ImgDarstell->accessibleDescription(), PictureDescription::Of(expected));
+        QCOMPARE(ChildNamed<SurfaceView>(main, "ImgDarstell")->accessibleDescription(),
+                 PictureDescription::Of(expected));
         QCOMPARE(
-            main.lblSchrittzaehler->text(),
+            ChildNamed<QLabel>(main, "lblSchrittzaehler")->text(),
             end ? QStringLiteral("Lauf beendet")
                 : QStringLiteral("Schritt %1 von %2").arg(index + 1).arg(program.pauses.size()));
         QCOMPARE(phase == Phase::LookingBack, index + 1 < session.History().Size());
@@ -313,13 +316,15 @@ void tst_SessionRandom::Check(Program &program, const QByteArray &at)
     QVERIFY2(!(question && phase == Phase::LookingBack), at);
     QVERIFY2(!(decision && phase != Phase::Paused), at);
     QVERIFY2(!(question && decision), at);
-    QVERIFY2(!(main.chkVorhersagen->isChecked() && main.chkSelbstZerlegen->isChecked()), at);
-    QCOMPARE(main.Predictions().AnswerButtons().size(),
+    QVERIFY2(!(ChildNamed<QCheckBox>(main, "chkVorhersagen")->isChecked()
+               && ChildNamed<QCheckBox>(main, "chkSelbstZerlegen")->isChecked()),
+             at);
+    QCOMPARE(TestSeam::AnswerButtons(main).size(),
              question ? question->Answers.size() : (decision ? decision->Answers.size() : 0));
 
     // The timer runs exactly at a paused newest entry in automatic mode
     // without an open question or decision.
-    QCOMPARE(session.StepTimer().isActive(),
+    QCOMPARE(TestSeam::StepTimer(session).isActive(),
              program.automatic && phase == Phase::Paused && !question && !decision);
 
     // A run ends sorted, every call its own part, and the next run takes
