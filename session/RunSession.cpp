@@ -197,17 +197,20 @@ void RunSession::SetPictureRatio(qreal ratio)
 }
 
 // One walk over the values, window-less, tells the history how many pauses
-// the run has and the aids what each pause will bring.
+// the run has and the aids what each pause will bring. A worker that refuses
+// the run (closed, or still in one) leaves everything as it was; what it
+// takes reaches this thread only through hand-overs served after this returns.
 void RunSession::StartRun()
 {
     const ValueSet run = NextRun();
+    if (!worker->StartRun(run))
+        return;
     const QList<WalkPause> pauses = RunLookAhead::Of(run);
     history.Start(run, static_cast<qint32>(pauses.size()));
     overview.Start(pauses);
     aids.Start(pauses);
     emit QuestionChanged();
     SetPhase(Phase::Walking);
-    worker->StartRun(run);
 }
 
 void RunSession::StepAnnounced(const WalkStep &step)
