@@ -94,6 +94,7 @@ private slots:
     void eachEntryIsToldOnce();
     void endOfRunReloadsTheSettings();
     void editedSettingsWaitForOk();
+    void closedWorkerStartsNoRun();
     void decisionsHoldTheWalk_data();
     void decisionsHoldTheWalk();
     void rightDecisionsAloneSortTheRun_data();
@@ -311,6 +312,21 @@ void tst_RunSession::endOfRunReloadsTheSettings()
 // The settings' values change what the next run walks only at OK; an edit
 // that changes nothing is told nowhere, and ready values chosen are told as
 // chosen, not as edited.
+// A go-on after the worker has been closed finds a worker that takes no run:
+// the session stays between runs and begins no history of its own.
+void tst_RunSession::closedWorkerStartsNoRun()
+{
+    SessionRig rig;
+    rig.Confirm({kWorkedExample, 3}, true);
+    rig.session.Close();
+    QSignalSpy questions(&rig.session, &RunSession::QuestionChanged);
+    rig.session.GoOn();
+    QCOMPARE(rig.session.CurrentPhase(), Phase::Ready);
+    QVERIFY(rig.session.CanConfigure());
+    QCOMPARE(rig.session.History().PauseCount(), 0);
+    QCOMPARE(questions.size(), 0);
+}
+
 void tst_RunSession::editedSettingsWaitForOk()
 {
     SessionRig rig;
