@@ -27,12 +27,11 @@ void Narrator::TellEntry()
 void Narrator::TellQuestion()
 {
     const auto &question = session.OpenQuestion();
-    const auto &decision = session.OpenDecision();
-    if (!question && !decision) {
+    if (!question) {
         openTold.reset();
         return;
     }
-    const QString text = question ? question->Text : decision->Text;
+    const QString &text = question->Text;
     if (openTold != text)
         announcer.Say(text);
     openTold = text;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AidQuestion.h"
+
 #include <QList>
 #include <QObject>
 
@@ -67,10 +69,11 @@ private:
     // for them in the tab order.
     void ShowAnswers(int columns, QWidget *after);
     QPushButton *NewAnswer(const QString &caption, const QString &accessibleName);
-    // The answers of a prediction, of a decision.
-    void ShowPredictionAnswers();
-    void ShowDecisionAnswers();
-    // The answers built `built`-th are those of the open question or decision.
+    // The answers of the open question.
+    void ShowAnswersOf(const AidQuestion &question);
+    // The check box that lets `aid` ask.
+    QCheckBox *BoxOf(Aid aid) const;
+    // The answers built `built`-th are those of the open question.
     bool AnswersOpen(qint32 built) const;
     // The focus is on the step button or in the column.
     bool FocusNearby() const;
@@ -84,7 +87,7 @@ private:
     // The open question's or decision's answers, in its order (while the
     // walk goes on after a right decision, that decision's).
     QList<QPushButton *> answerButtons;
-    // The pause of the decision whose answers are on view.
+    // The pause of the question the walk waits for whose answers are on view.
     std::optional<qint32> decisionOnView;
     // How many times answers were built: a button answers only while its
     // question is open, never one asked after it.

@@ -118,44 +118,31 @@ void RunSession::ShowEntry(qint32 index)
         PutOnView(index);
 }
 
-void RunSession::SetAsking(bool ask)
+void RunSession::SetAidAsking(Aid aid, bool asks)
 {
-    if (ask)
-        SetActiveAid(Aid::Predictions);
-    else if (ActiveAid() == Aid::Predictions)
+    if (asks)
+        SetActiveAid(aid);
+    else if (ActiveAid() == aid)
         SetActiveAid(Aid::None);
 }
 
+// A question the walk waits for is open only while the newest pause is on
+// view, so the walk waits there for its go-on. After any other answer the
+// walk waits at its pause; in automatic mode its timer runs again.
 void RunSession::Answer(qint32 chosen)
 {
+    const std::optional<AidQuestion> &open = aids.OpenQuestion();
+    const bool walkWaits = open && open->WalkWaits;
     if (!aids.Answer(chosen))
         return;
-    emit QuestionChanged();
-    emit Answered();
-    // The walk waits at its pause; in automatic mode its timer runs again.
-    ArmTimer();
-}
-
-void RunSession::SetDeciding(bool decide)
-{
-    if (decide)
-        SetActiveAid(Aid::Decisions);
-    else if (ActiveAid() == Aid::Decisions)
-        SetActiveAid(Aid::None);
-}
-
-// A decision is open only while the newest pause is on view, so the walk
-// waits there for its go-on.
-void RunSession::Decide(qint32 chosen)
-{
-    if (!aids.Decide(chosen))
-        return;
-    if (!aids.OpenDecision()) {
+    if (walkWaits && !aids.AnyOpen()) {
         SetPhase(Phase::Walking);
         worker->ResumeStep();
     }
     emit QuestionChanged();
     emit Answered();
+    if (!walkWaits)
+        ArmTimer();
 }
 
 void RunSession::Close()

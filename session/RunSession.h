@@ -51,7 +51,7 @@ public:
         Finished, // the run has ended and its end is on view: a go-on starts the next
     };
     Q_ENUM(Phase)
-    using Aid = AidRounds::Aid;
+    using Aid = ::Aid;
 
     // The worker draws the walk with `painter` onto `surface`, the surface a
     // window shows; both must outlive the session.
@@ -94,18 +94,13 @@ public:
     void Forward();
     // Shows entry `index` (from 0) of the run, while CanPickEntry.
     void ShowEntry(qint32 index);
-    // Whether the pauses from the next one on ask their prediction question.
-    // Asking stops the decisions.
-    void SetAsking(bool asking);
-    // Answers the open question with answer `chosen` (from 0).
+    // Whether `aid` asks at the pauses from the next one on. One aid asking
+    // stops the other; `asks` false stops `aid` alone.
+    void SetAidAsking(Aid aid, bool asks);
+    // Answers the open question with answer `chosen` (from 0). A question
+    // the learner answers in the walk's place lets the walk go on by one step
+    // when the answer is right; after a wrong one it stays open.
     void Answer(qint32 chosen);
-    // Whether the learner makes the decisions that follow the pauses from
-    // the next one on. Deciding stops the predictions.
-    void SetDeciding(bool deciding);
-    // Answers the open decision with answer `chosen` (from 0). A right answer
-    // lets the walk go on by one step; after a wrong one the decision stays
-    // open.
-    void Decide(qint32 chosen);
     // Ends the worker, joined; nothing of the run moves any more.
     void Close();
 
@@ -148,9 +143,9 @@ public:
     // The run's counters and calls, by its entries.
     const RunOverview &Overview() const { return overview; }
 
-    const std::optional<PredictionQuestion> &OpenQuestion() const { return aids.OpenQuestion(); }
-    // Open only at the newest pause, and never together with a question.
-    const std::optional<PartitionDecision> &OpenDecision() const { return aids.OpenDecision(); }
+    // The question open at the newest pause, of whichever aid asks; one the
+    // walk waits for is open only while that pause is on view.
+    const std::optional<AidQuestion> &OpenQuestion() const { return aids.OpenQuestion(); }
     // The feedback to the latest answer of this run, and the score of the
     // aid answered last; empty before the first answer. A prediction asked
     // clears the feedback; a decision leaves it for the learner to finish.

@@ -1,4 +1,5 @@
 #include "ChildNamed.h"
+#include "OpenOf.h"
 #include "PredictionPanel.h"
 #include "ProgramRig.h"
 #include "ProgramTranslators.h"
@@ -148,11 +149,11 @@ private:
         bool answered = false;
         for (int pause = 1; rig.ClickNextAndWait() && !rig.RunFinished(); ++pause) {
             Take(QStringLiteral("pause %1").arg(pause));
-            if (!answered && main.Session().OpenQuestion()) {
+            if (!answered && OpenOf(main.Session(), Aid::Predictions)) {
                 answered = true;
-                QTest::mouseClick(
-                    TestSeam::AnswerButtons(main).at(main.Session().OpenQuestion()->RightAnswer),
-                    Qt::LeftButton);
+                QTest::mouseClick(TestSeam::AnswerButtons(main).at(
+                                      OpenOf(main.Session(), Aid::Predictions)->RightAnswer),
+                                  Qt::LeftButton);
                 Take(QStringLiteral("answered at pause %1").arg(pause));
                 QTest::mouseClick(ChildNamed<QPushButton>(main, "cmdSchrittZurueck"),
                                   Qt::LeftButton);

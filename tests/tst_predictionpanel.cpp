@@ -2,6 +2,7 @@
 #include "CallGeometry.h"
 #include "ChildNamed.h"
 #include "HistoryNavigator.h"
+#include "OpenOf.h"
 #include "PredictionPanel.h"
 #include "ProgramRig.h"
 #include "RunLookAhead.h"
@@ -72,12 +73,13 @@ bool NextQuestion(ProgramRig &rig, bool automatic)
 {
     TfrmMain &main = rig.Main();
     if (automatic)
-        return ServeUntil(
-            [&] { return main.Session().OpenQuestion().has_value() || rig.RunFinished(); });
+        return ServeUntil([&] {
+            return OpenOf(main.Session(), Aid::Predictions).has_value() || rig.RunFinished();
+        });
     do {
         if (!rig.ClickNextAndWait())
             return false;
-    } while (!main.Session().OpenQuestion().has_value() && !rig.RunFinished());
+    } while (!OpenOf(main.Session(), Aid::Predictions).has_value() && !rig.RunFinished());
     return true;
 }
 
@@ -114,7 +116,7 @@ bool FocusAnswer(TfrmMain &main, qint32 index)
 
 void Give(TfrmMain &main, qint32 answer, Means means)
 {
-    const PredictionQuestion &question = *main.Session().OpenQuestion();
+    const AidQuestion question = *OpenOf(main.Session(), Aid::Predictions);
     const qint32 position = question.FirstPosition + answer;
     if (!question.AsksForPosition() && means == Means::DigitKey) {
         // The keyboard alone: from the check box along the tab order to the answer.
@@ -242,15 +244,15 @@ void tst_PredictionPanel::clickOnACellAnswersIt()
     ChildNamed<QCheckBox>(main, "chkVorhersagen")->setChecked(true);
     rig.Confirm(Descending(count), count, false);
     QVERIFY(NextQuestion(rig, false));
-    const PredictionQuestion question = *main.Session().OpenQuestion();
+    const AidQuestion question = *OpenOf(main.Session(), Aid::Predictions);
     QVERIFY(question.AsksForPosition());
 
     const QPoint right = CellOf(main, question.FirstPosition + question.RightAnswer);
     QTest::mouseClick(ChildNamed<SurfaceView>(main, "ImgDarstell"), Qt::LeftButton, {},
                       right + QPoint(0, CallGeometry::kLevelHeight));
-    QVERIFY(main.Session().OpenQuestion().has_value());
+    QVERIFY(OpenOf(main.Session(), Aid::Predictions).has_value());
     QTest::mouseClick(ChildNamed<SurfaceView>(main, "ImgDarstell"), Qt::LeftButton, {}, right);
-    QVERIFY(!main.Session().OpenQuestion().has_value());
+    QVERIFY(!OpenOf(main.Session(), Aid::Predictions).has_value());
     QVERIFY2(
         ChildNamed<QLabel>(main, "lblRueckmeldung")->text().startsWith(QStringLiteral("Richtig! ")),
         qPrintable(ChildNamed<QLabel>(main, "lblRueckmeldung")->text()));
@@ -291,8 +293,8 @@ void tst_PredictionPanel::automaticRunWaitsForEachAnswer()
         ++questions;
         QVERIFY(!TestSeam::StepTimer(main.Session()).isActive());
         QCOMPARE(TestSeam::GateState(*TestSeam::Worker(main.Session())), StepGate::State::Awaiting);
-        Give(main, main.Session().OpenQuestion()->RightAnswer, means);
-        QVERIFY(!main.Session().OpenQuestion().has_value());
+        Give(main, OpenOf(main.Session(), Aid::Predictions)->RightAnswer, means);
+        QVERIFY(!OpenOf(main.Session(), Aid::Predictions).has_value());
         QVERIFY(ChildNamed<QLabel>(main, "lblRueckmeldung")
                     ->text()
                     .startsWith(QStringLiteral("Richtig! ")));
@@ -334,7 +336,7 @@ void tst_PredictionPanel::goingOnClosesTheQuestionUnanswered()
         QTest::mouseClick(ChildNamed<QPushButton>(main, "cmdSchrittZurueck"), Qt::LeftButton);
     else
         QVERIFY(rig.ClickNextAndWait());
-    QVERIFY(!main.Session().OpenQuestion().has_value());
+    QVERIFY(!OpenOf(main.Session(), Aid::Predictions).has_value());
     QCOMPARE(ChildNamed<QLabel>(main, "lblFrage")->text(), QString());
     QTRY_VERIFY(ChildNamed<QWidget>(main, "PnlAntworten")->findChildren<QPushButton *>().isEmpty());
     QTest::keyClick(ChildNamed<ListingView>(main, "lbxQuickSource"), '1');
@@ -354,15 +356,15 @@ void tst_PredictionPanel::tickingCountsFromTheNextPause()
            || main.Session().EntryOnView().Step.Kind != StepKind::LeftScanBegins)
         QVERIFY(rig.ClickNextAndWait());
     ChildNamed<QCheckBox>(main, "chkVorhersagen")->setChecked(true);
-    QVERIFY(!main.Session().OpenQuestion().has_value());
+    QVERIFY(!OpenOf(main.Session(), Aid::Predictions).has_value());
     QVERIFY(NextQuestion(rig, false));
     QCOMPARE(main.Session().EntryOnView().Step.Kind, StepKind::RightScanBegins);
 
     ChildNamed<QCheckBox>(main, "chkVorhersagen")->setChecked(false);
-    QVERIFY(main.Session().OpenQuestion().has_value());
+    QVERIFY(OpenOf(main.Session(), Aid::Predictions).has_value());
     do {
         QVERIFY(rig.ClickNextAndWait());
-        QVERIFY(!main.Session().OpenQuestion().has_value());
+        QVERIFY(!OpenOf(main.Session(), Aid::Predictions).has_value());
     } while (!rig.RunFinished());
 }
 
@@ -424,7 +426,7 @@ void tst_PredictionPanel::columnHoldsTheDecisions()
     const QRect column = ChildNamed<QGroupBox>(main, "GbxLernhilfen")->rect();
     QSet<QString> asked;
     while (rig.ClickNextAndWait() && !rig.RunFinished()) {
-        const auto &decision = main.Session().OpenDecision();
+        const auto &decision = OpenOf(main.Session(), Aid::Decisions);
         if (!decision)
             continue;
         asked << decision->Text;
@@ -436,7 +438,7 @@ void tst_PredictionPanel::columnHoldsTheDecisions()
         QCOMPARE(answers.size(), decision->Answers.size());
         for (qint32 index = 0; index < answers.size(); ++index) {
             QPushButton *button = answers.at(index);
-            QCOMPARE(button->text(), decision->Answers.at(index));
+            QCOMPARE(button->text(), decision->Answers.at(index).Caption);
             QAccessibleInterface *answer = QAccessible::queryAccessibleInterface(button);
             QCOMPARE(answer->text(QAccessible::Name), button->text());
             QCOMPARE(answer->text(QAccessible::Description), decision->Text);
@@ -485,8 +487,8 @@ void tst_PredictionPanel::boxesExcludeEachOther()
     do
         QVERIFY(rig.ClickNextAndWait());
     while (main.Session().EntryOnView().Step.Kind != StepKind::LeftScanBegins);
-    QCOMPARE(main.Session().OpenDecision().has_value(), decide);
-    QCOMPARE(main.Session().OpenQuestion().has_value(), !decide);
+    QCOMPARE(OpenOf(main.Session(), Aid::Decisions).has_value(), decide);
+    QCOMPARE(OpenOf(main.Session(), Aid::Predictions).has_value(), !decide);
 }
 
 void tst_PredictionPanel::keyboardAloneMakesEveryDecision_data()
@@ -533,7 +535,8 @@ void tst_PredictionPanel::keyboardAloneMakesEveryDecision()
     const auto settle = [&] {
         if (!automatic)
             return rig.WaitForPauseOrEnd();
-        return ServeUntil([&] { return session.OpenDecision().has_value() || rig.RunFinished(); });
+        return ServeUntil(
+            [&] { return OpenOf(session, Aid::Decisions).has_value() || rig.RunFinished(); });
     };
     QTest::keyClick(ChildNamed<QPushButton>(main, "cmdNext"), Qt::Key_Return);
     QVERIFY(settle());
@@ -543,7 +546,7 @@ void tst_PredictionPanel::keyboardAloneMakesEveryDecision()
     // The entry after which a decision was answered right last.
     qint32 answeredAt = -1;
     while (!rig.RunFinished()) {
-        if (!session.OpenDecision()) {
+        if (!OpenOf(session, Aid::Decisions)) {
             QCOMPARE(QApplication::focusWidget(), ChildNamed<QPushButton>(main, "cmdNext"));
             QVERIFY(ChildNamed<QPushButton>(main, "cmdNext")
                         ->accessibleDescription()
@@ -557,7 +560,7 @@ void tst_PredictionPanel::keyboardAloneMakesEveryDecision()
         if (session.History().OnView() == answeredAt + 1)
             QCOMPARE(focusMoves, QList<QWidget *>{answers.first()});
         QVERIFY(!TestSeam::StepTimer(session).isActive());
-        const qint32 right = session.OpenDecision()->RightAnswer;
+        const qint32 right = OpenOf(session, Aid::Decisions)->RightAnswer;
         const qint32 waitingAt = session.History().OnView();
         if (decided % 3 == 0) {
             const qint32 wrong = (right + 1) % answers.size();
@@ -566,7 +569,7 @@ void tst_PredictionPanel::keyboardAloneMakesEveryDecision()
             QVERIFY(ChildNamed<QLabel>(main, "lblRueckmeldung")
                         ->text()
                         .startsWith(QStringLiteral("Leider nicht. ")));
-            QVERIFY(session.OpenDecision().has_value());
+            QVERIFY(OpenOf(session, Aid::Decisions).has_value());
             QCOMPARE(QApplication::focusWidget(), answers.at(wrong));
             // Still paused where it was: the worker waits for a go-on.
             QCOMPARE(session.CurrentPhase(), RunSession::Phase::Paused);

@@ -1,3 +1,4 @@
+#include "OpenOf.h"
 #include "PaintedWalk.h"
 #include "RunLookAhead.h"
 #include "ServeUntil.h"
@@ -52,21 +53,21 @@ bool Act(SessionRig &rig, const QString &action)
     if (action == QLatin1String("end"))
         return rig.RunToEnd();
     if (action == QLatin1String("ask")) {
-        session.SetAsking(true);
+        session.SetAidAsking(Aid::Predictions, true);
         return true;
     }
     if (action == QLatin1String("decide")) {
-        session.SetDeciding(true);
+        session.SetAidAsking(Aid::Decisions, true);
         return true;
     }
     if (action == QLatin1String("right") || action == QLatin1String("wrong")) {
-        if (const auto &decision = session.OpenDecision()) {
+        if (const auto &decision = OpenOf(session, Aid::Decisions)) {
             const qint32 right = decision->RightAnswer;
-            session.Decide(
+            session.Answer(
                 action == QLatin1String("right") ? right : (right + 1) % decision->Answers.size());
             return ServeUntil([&] { return session.CurrentPhase() != Phase::Walking; });
         }
-        const auto &question = session.OpenQuestion();
+        const auto &question = OpenOf(session, Aid::Predictions);
         if (!question)
             return false;
         const qint32 right = question->RightAnswer;
@@ -187,7 +188,7 @@ void tst_RunSession::actionsLeadToTheirPhase()
     QCOMPARE(session.CurrentPhase(), phase);
     QCOMPARE(session.HasEntryOnView() ? session.History().OnView() : -1, onView);
     QCOMPARE(TestSeam::StepTimer(session).isActive(), timer);
-    QCOMPARE(session.OpenQuestion().has_value(), question);
+    QCOMPARE(OpenOf(session, Aid::Predictions).has_value(), question);
     QCOMPARE(session.CanStart(), confirmed);
     QCOMPARE(session.CanConfigure(), phase == Phase::Ready || phase == Phase::Finished);
 }
@@ -430,8 +431,8 @@ void tst_RunSession::decisionsHoldTheWalk()
     QCOMPARE(session.CurrentPhase(), phase);
     QCOMPARE(session.History().OnView(), onView);
     QCOMPARE(TestSeam::StepTimer(session).isActive(), timer);
-    QCOMPARE(session.OpenQuestion().has_value(), question);
-    QCOMPARE(session.OpenDecision().has_value(), decision);
+    QCOMPARE(OpenOf(session, Aid::Predictions).has_value(), question);
+    QCOMPARE(OpenOf(session, Aid::Decisions).has_value(), decision);
     QCOMPARE(session.Feedback(), feedback);
     QCOMPARE(session.Score(), score);
 }
@@ -458,17 +459,18 @@ void tst_RunSession::rightDecisionsAloneSortTheRun()
     SessionRig rig;
     rig.Confirm({values, count}, true, 1);
     RunSession &session = rig.session;
-    session.SetDeciding(true);
+    session.SetAidAsking(Aid::Decisions, true);
     qint32 decided = 0;
     QVERIFY(rig.GoOnAndWait());
     while (session.CurrentPhase() != Phase::Finished) {
-        if (session.OpenDecision()) {
+        if (OpenOf(session, Aid::Decisions)) {
             QVERIFY(!TestSeam::StepTimer(session).isActive());
-            session.Decide(session.OpenDecision()->RightAnswer);
+            session.Answer(OpenOf(session, Aid::Decisions)->RightAnswer);
             ++decided;
         }
         QVERIFY(ServeUntil([&] {
-            return session.OpenDecision().has_value() || session.CurrentPhase() == Phase::Finished;
+            return OpenOf(session, Aid::Decisions).has_value()
+                || session.CurrentPhase() == Phase::Finished;
         }));
     }
     QCOMPARE(decided, decisions);

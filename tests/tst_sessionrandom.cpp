@@ -1,4 +1,5 @@
 #include "ChildNamed.h"
+#include "OpenOf.h"
 #include "PictureDescription.h"
 #include "PredictionPanel.h"
 #include "ProgramRig.h"
@@ -240,14 +241,14 @@ void tst_SessionRandom::Act(Program &program, QRandomGenerator &random)
     } else if (roll < 86) {
         ChildNamed<QCheckBox>(main, "chkSelbstZerlegen")->click();
     } else if (roll < 95) {
-        if (const auto &question = session.OpenQuestion()) {
+        if (const auto &question = OpenOf(session, Aid::Predictions)) {
             const bool right = random.bounded(2) == 1;
             const qint32 chosen = right ? question->RightAnswer
                                         : (question->RightAnswer + 1) % question->Answers.size();
             TestSeam::AnswerButtons(main).at(chosen)->click();
-            QVERIFY2(!session.OpenQuestion(), "a question answered stays open");
+            QVERIFY2(!OpenOf(session, Aid::Predictions), "a question answered stays open");
             ++reached.answered;
-        } else if (const auto &decision = session.OpenDecision()) {
+        } else if (const auto &decision = OpenOf(session, Aid::Decisions)) {
             const bool right = random.bounded(2) == 1;
             const qint32 chosen = right ? decision->RightAnswer
                                         : (decision->RightAnswer + 1) % decision->Answers.size();
@@ -311,8 +312,8 @@ void tst_SessionRandom::Check(Program &program, const QByteArray &at)
     // never both, and the buttons of the open one are on view.
     if (phase == Phase::LookingBack)
         ++reached.lookingBack;
-    const auto &question = session.OpenQuestion();
-    const auto &decision = session.OpenDecision();
+    const auto &question = OpenOf(session, Aid::Predictions);
+    const auto &decision = OpenOf(session, Aid::Decisions);
     QVERIFY2(!(question && phase == Phase::LookingBack), at);
     QVERIFY2(!(decision && phase != Phase::Paused), at);
     QVERIFY2(!(question && decision), at);

@@ -1,4 +1,5 @@
 #include "ChildNamed.h"
+#include "OpenOf.h"
 #include "PredictionPanel.h"
 #include "ProgramRig.h"
 #include "ProgramTranslators.h"
@@ -223,7 +224,7 @@ void tst_TextsFit::everyTextFitsItsControl()
     while (rig.ClickNextAndWait() && !rig.RunFinished()) {
         ++pause;
         Check(QStringLiteral("pause %1").arg(pause), &main);
-        if (const auto &question = main.Session().OpenQuestion()) {
+        if (const auto &question = OpenOf(main.Session(), Aid::Predictions)) {
             QTest::mouseClick(TestSeam::AnswerButtons(main).at(question->RightAnswer == 0),
                               Qt::LeftButton);
             Check(QStringLiteral("answered at pause %1").arg(pause), &main);

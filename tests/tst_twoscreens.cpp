@@ -1,4 +1,5 @@
 #include "ChildNamed.h"
+#include "OpenOf.h"
 #include "PaintedWalk.h"
 #include "ProgramRig.h"
 #include "RunSession.h"
@@ -240,12 +241,12 @@ void tst_TwoScreens::presentationKeys()
     Presenting on(5, asking);
     QVERIFY(on.ok);
     TfrmMain &main = on.rig.Main();
-    QCOMPARE(main.Session().OpenQuestion().has_value(), asking);
+    QCOMPARE(OpenOf(main.Session(), Aid::Predictions).has_value(), asking);
     input.simulate(on.presentation);
 
     QTRY_COMPARE(main.Session().History().OnView(), entry);
     QVERIFY(on.rig.WaitForPauseOrEnd());
-    QVERIFY(!main.Session().OpenQuestion());
+    QVERIFY(!OpenOf(main.Session(), Aid::Predictions));
     QCOMPARE(TextOf(*on.presentation, "lblZaehler"),
              ChildNamed<QLabel>(main, "lblSchrittzaehler")->text());
     QCOMPARE(TextOf(*on.presentation, "lblErklaerung"),
