@@ -38,18 +38,7 @@ void HistoryNavigator::ShowState()
 // works out its first step, the end of the last one still reads as such.
 void HistoryNavigator::ShowCounter()
 {
-    AidLabel::Show(controls.counter, CounterText(session));
-}
-
-QString HistoryNavigator::CounterText(const RunSession &session)
-{
-    if (!session.HasEntryOnView())
-        return {};
-    if (session.EntryOnView().RunEnd())
-        return tr("Lauf beendet");
-    return tr("Schritt %1 von %2")
-        .arg(session.History().OnView() + 1)
-        .arg(session.History().PauseCount());
+    AidLabel::Show(controls.counter, session.View().Counter);
 }
 
 void HistoryNavigator::CopyPicture()

@@ -1,9 +1,7 @@
 #include "Narrator.h"
 
 #include "Announcer.h"
-#include "PictureDescription.h"
 #include "RunSession.h"
-#include "WalkTexts.h"
 
 Narrator::Narrator(RunSession &session, Announcer &announcer)
     : session(session)
@@ -18,9 +16,9 @@ void Narrator::TellEntry()
 {
     for (const QString &text : std::exchange(held, {}))
         announcer.Say(text);
-    const WalkPause &entry = session.EntryOnView();
-    announcer.Say(WalkTexts::Explanation(entry.Step));
-    announcer.Say(PictureDescription::Of(entry));
+    const EntryView &view = session.View();
+    announcer.Say(view.Step.Explanation);
+    announcer.Say(view.Picture);
 }
 
 // Said once when it opens; a decision stays open after a wrong answer.

@@ -22,7 +22,7 @@ TfrmArbeitsblatt::TfrmArbeitsblatt(const ValueSet &run, WorksheetListing listing
         const FormFonts::WhileBuilding fonts(this);
         ui->setupUi(this);
     }
-    ui->lblWerte->setText(tr("Feld F: %1").arg(WorksheetContent::ValuesText(run)));
+    ui->lblWerte->setText(WorksheetContent::ValuesLine(run));
 }
 
 TfrmArbeitsblatt::~TfrmArbeitsblatt() = default;

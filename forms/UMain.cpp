@@ -9,14 +9,12 @@
 #include "HistoryNavigator.h"
 #include "Narrator.h"
 #include "OverviewBand.h"
-#include "PictureDescription.h"
 #include "PredictionPanel.h"
 #include "RatioFollower.h"
 #include "UArbeitsblatt.h"
 #include "UEinstell.h"
 #include "UInfo.h"
 #include "UPraesentation.h"
-#include "WalkTexts.h"
 
 #include <QCloseEvent>
 #include <QResizeEvent>
@@ -228,12 +226,12 @@ void TfrmMain::ShowPhase()
         ChangeAccessibleDescription(ui->cmdNext, nextDescription);
 }
 
-void TfrmMain::ShowStepText(const WalkStep &step)
+void TfrmMain::ShowStepText(const StepText &step)
 {
-    const qint32 line = step.Line();
+    const qint32 line = step.Line;
     ui->lbxQuickSource->setCurrentRow(line);
     ui->lbxQuickSource->scrollToItem(ui->lbxQuickSource->item(line));
-    ui->edtExplain->setText(WalkTexts::Explanation(step));
+    ui->edtExplain->setText(step.Explanation);
     ui->edtExplain->setCursorPosition(0);
 }
 
@@ -247,12 +245,12 @@ void TfrmMain::ShowEntryOnView()
         ui->ImgDarstell->SetCanvas(&picture);
         pictureShown = &picture;
     }
-    ShowPictureDescription(PictureDescription::Of(session.EntryOnView()));
+    const EntryView &view = session.View();
+    ShowPictureDescription(view.Step.Explanation, view.Picture);
 }
 
-void TfrmMain::ShowPictureDescription(const QString &description)
+void TfrmMain::ShowPictureDescription(const QString &explanation, const QString &description)
 {
     ChangeAccessibleDescription(ui->ImgDarstell, description);
-    ChangeAccessibleDescription(ui->cmdNext,
-                                ui->edtExplain->text() + QLatin1Char(' ') + description);
+    ChangeAccessibleDescription(ui->cmdNext, explanation + QLatin1Char(' ') + description);
 }

@@ -51,10 +51,10 @@ public:
     TfrmPraesentation *Presentation() const { return presentation.get(); }
 
     // Tells a screen reader what the picture on view shows: the drawing's
-    // accessible description, and the step button's (the explanation on
-    // view, a blank, and the drawing's), so that a learner who keeps the
-    // focus on the button hears each step.
-    void ShowPictureDescription(const QString &description);
+    // accessible description, and the step button's (the step's
+    // `explanation`, a blank, and the drawing's), so that a learner who keeps
+    // the focus on the button hears each step.
+    void ShowPictureDescription(const QString &explanation, const QString &description);
 
 public slots:
     void cmdCloseClick();
@@ -88,7 +88,7 @@ private:
     // all from the session's phase.
     void ShowPhase();
     // Selects the step's listing line and shows its explanation.
-    void ShowStepText(const WalkStep &step);
+    void ShowStepText(const StepText &step);
     // The picture of the entry on view, and what a screen reader is told of it.
     void ShowEntryOnView();
     // The values a press of "Sortieren" would sort now, and none while the

@@ -3,12 +3,9 @@
 #include "ui_UPraesentation.h"
 
 #include "CallGeometry.h"
-#include "HistoryNavigator.h"
 #include "LegacyFonts.h"
-#include "PictureDescription.h"
 #include "RunSession.h"
 #include "TCanvas.h"
-#include "WalkTexts.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -189,11 +186,11 @@ void TfrmPraesentation::ShowEntry()
         ShowPicture();
         return;
     }
-    const WalkPause &entry = session.EntryOnView();
-    ui->lblZeile->setText(listing.value(entry.Step.Line()));
-    ui->lblErklaerung->setText(WalkTexts::Explanation(entry.Step));
-    ui->lblZaehler->setText(HistoryNavigator::CounterText(session));
-    const QString description = PictureDescription::Of(entry);
+    const EntryView &view = session.View();
+    ui->lblZeile->setText(listing.value(view.Step.Line));
+    ui->lblErklaerung->setText(view.Step.Explanation);
+    ui->lblZaehler->setText(view.Counter);
+    const QString &description = view.Picture;
     if (ui->ImgBild->accessibleDescription() != description)
         ui->ImgBild->setAccessibleDescription(description);
     ShowPicture();

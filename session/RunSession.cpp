@@ -194,6 +194,7 @@ void RunSession::StartRun()
         return;
     const QList<WalkPause> pauses = RunLookAhead::Of(run);
     history.Start(run, static_cast<qint32>(pauses.size()));
+    view = EntryView{};
     overview.Start(pauses);
     aids.Start(pauses);
     emit QuestionChanged();
@@ -203,7 +204,8 @@ void RunSession::StartRun()
 void RunSession::StepAnnounced(const WalkStep &step)
 {
     announced = step;
-    emit StepShown(step);
+    announcedText = StepText::Of(step);
+    emit StepShown(announcedText);
 }
 
 // The step is on view; before the worker waits, the timer runs in automatic
@@ -212,7 +214,7 @@ void RunSession::Paused(const CallState &call)
 {
     history.Add(WalkPause{announced, call});
     SetPhase(Phase::Paused);
-    emit EntryShown();
+    ShowEntryView(announcedText);
     aids.PauseOnView();
     emit QuestionChanged();
     ArmTimer();
@@ -231,7 +233,7 @@ void RunSession::RunEnded()
     nextRun = settings;
     history.Add(WalkPause{announced, CallState{}});
     SetPhase(Phase::Finished);
-    emit EntryShown();
+    ShowEntryView(announcedText);
     // The answers of the decision that led here go with the walk.
     emit QuestionChanged();
 }
@@ -297,6 +299,13 @@ void RunSession::PutOnView(qint32 index)
         SetPhase(Phase::Paused);
         ArmTimer();
     }
-    emit StepShown(EntryOnView().Step);
+    const StepText step = StepText::Of(EntryOnView().Step);
+    emit StepShown(step);
+    ShowEntryView(step);
+}
+
+void RunSession::ShowEntryView(const StepText &step)
+{
+    view = EntryView::Of(history, overview, step);
     emit EntryShown();
 }

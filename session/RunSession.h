@@ -1,11 +1,13 @@
 #pragma once
 
 #include "AidRounds.h"
+#include "EntryView.h"
 #include "HandshakePoint.h"
 #include "IWalkListener.h"
 #include "PictureReplay.h"
 #include "RunHistory.h"
 #include "RunOverview.h"
+#include "StepText.h"
 #include "WalkPause.h"
 
 #include <QObject>
@@ -127,6 +129,9 @@ public:
     bool HasEntryOnView() const { return history.Size() > 0; }
     /* HasEntryOnView() */
     const WalkPause &EntryOnView() const { return history.Entry(history.OnView()); }
+    // What the windows show of the entry on view, formed once as it came on
+    // view; empty before the run's first entry.
+    const EntryView &View() const { return view; }
     // The picture of the entry on view: the live surface, or a drawing of
     // an older entry made again.
     TCanvas &PictureOnView();
@@ -160,9 +165,10 @@ signals:
     void ActiveAidChanged();
     // A step's listing line and explanation go on view: as the worker
     // announces it, or with an entry looked back at or the newest again.
-    void StepShown(const WalkStep &step);
+    void StepShown(const StepText &step);
     // An entry has come on view, its step shown and its picture ready:
-    // PictureOnView is the picture to show. Once per entry.
+    // PictureOnView is the picture to show and View what to say of it. Once
+    // per entry.
     void EntryShown();
     // A question or decision opened or closed, an answer was given, or the
     // run ended.
@@ -197,6 +203,9 @@ private:
     // Closes the open question or decision unanswered.
     void CloseQuestion();
     void PutOnView(qint32 index);
+    // The entry on view has changed, its step's words `step`: its view is
+    // formed, then told.
+    void ShowEntryView(const StepText &step);
 
     // What StateChanged covers, as it was sent last.
     struct Published
@@ -227,6 +236,9 @@ private:
     RunHistory history;
     RunOverview overview;
     AidRounds aids;
-    // The step the worker announced last: the one on view at its next pause.
+    // The step the worker announced last, and its words: the one on view at
+    // its next pause.
     WalkStep announced;
+    StepText announcedText;
+    EntryView view;
 };

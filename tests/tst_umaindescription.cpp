@@ -98,12 +98,11 @@ void tst_UMainDescription::anyTextAtAnyTime()
     ProgramRig rig;
     TfrmMain &main = rig.Main();
     AccessibleEventSpy spy(QAccessible::DescriptionChanged);
-    ChildNamed<QLineEdit>(main, "edtExplain")
-        ->setText(QStringLiteral("Elemente werden ausgetauscht"));
+    const QString explanation = QStringLiteral("Elemente werden ausgetauscht");
     const QString text = QStringLiteral("Aufruf QuickSort(1,2), Ebene 1: F[1] = 1, F[2] = 2.");
 
     for (int shown = 0; shown < 2; ++shown) {
-        main.ShowPictureDescription(text);
+        main.ShowPictureDescription(explanation, text);
         QCOMPARE(ChildNamed<SurfaceView>(main, "ImgDarstell")->accessibleDescription(), text);
         QCOMPARE(ChildNamed<QPushButton>(main, "cmdNext")->accessibleDescription(),
                  QStringLiteral("Elemente werden ausgetauscht ") + text);
