@@ -30,8 +30,8 @@ HistoryNavigator::HistoryNavigator(RunSession &session, const HistoryControls &c
 
 void HistoryNavigator::ShowState()
 {
-    controls.back->setEnabled(session.CanGoBack());
-    controls.forward->setEnabled(session.CanGoForward());
+    controls.back->setEnabled(session.State().CanGoBack);
+    controls.forward->setEnabled(session.State().CanGoForward);
 }
 
 // The counter changes only when an entry comes on view: while a new run

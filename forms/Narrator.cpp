@@ -24,7 +24,7 @@ void Narrator::TellEntry()
 // Said once when it opens; a decision stays open after a wrong answer.
 void Narrator::TellQuestion()
 {
-    const auto &question = session.OpenQuestion();
+    const auto &question = session.Aids().OpenQuestion();
     if (!question) {
         openTold.reset();
         return;
@@ -37,8 +37,8 @@ void Narrator::TellQuestion()
 
 void Narrator::TellAnswer()
 {
-    const QStringList told{session.Feedback(), session.Score()};
-    if (session.CurrentPhase() == RunSession::Phase::Walking) {
+    const QStringList told{session.Aids().Feedback(), session.Aids().Score()};
+    if (session.State().Current == RunSession::Phase::Walking) {
         held = told;
         return;
     }

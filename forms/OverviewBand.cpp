@@ -21,7 +21,7 @@ OverviewBand::OverviewBand(RunSession &session, const OverviewControls &controls
 
 void OverviewBand::ShowSliderState()
 {
-    controls.step->setEnabled(session.CanPickEntry());
+    controls.step->setEnabled(session.State().CanPickEntry);
 }
 
 void OverviewBand::ShowSlider()

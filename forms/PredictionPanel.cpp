@@ -56,7 +56,7 @@ PredictionPanel::PredictionPanel(RunSession &session, const PredictionControls &
 // The session lets one aid ask at a time; the boxes only show which.
 void PredictionPanel::ShowActiveAid()
 {
-    const Aid active = session.ActiveAid();
+    const Aid active = session.Aids().Active();
     for (const Aid aid : {Aid::Predictions, Aid::Decisions}) {
         QCheckBox *box = BoxOf(aid);
         const QSignalBlocker quiet(box);
@@ -71,7 +71,7 @@ QCheckBox *PredictionPanel::BoxOf(Aid aid) const
 
 void PredictionPanel::AnswerPosition(qint32 position)
 {
-    const auto &question = session.OpenQuestion();
+    const auto &question = session.Aids().OpenQuestion();
     if (question && question->AsksForPosition())
         session.Answer(position - question->FirstPosition);
 }
@@ -102,10 +102,10 @@ bool PredictionPanel::eventFilter(QObject *watched, QEvent *event)
 // before the old answers go, so that a screen reader hears one move, not two.
 void PredictionPanel::ShowQuestion()
 {
-    const auto &question = session.OpenQuestion();
+    const auto &question = session.Aids().OpenQuestion();
     controls.question->setText(question ? question->Text : QString());
-    controls.feedback->setText(session.Feedback());
-    controls.score->setText(session.Score());
+    controls.feedback->setText(session.Aids().Feedback());
+    controls.score->setText(session.Aids().Score());
     for (QShortcut *key : std::as_const(digitKeys))
         key->setEnabled(question && question->AsksForPosition());
     // After a wrong answer a question the walk waits for stays, and so do its answers.
@@ -113,7 +113,7 @@ void PredictionPanel::ShowQuestion()
         return;
     const bool answerHadFocus = AnswerHasFocus();
     // A right answer lets the walk go on: the answers hold the focus until it pauses.
-    if (answerHadFocus && !question && session.CurrentPhase() == RunSession::Phase::Walking)
+    if (answerHadFocus && !question && session.State().Current == RunSession::Phase::Walking)
         return;
 
     const bool focusNearby = FocusNearby();
@@ -184,7 +184,7 @@ void PredictionPanel::ShowAnswers(int columns, QWidget *after)
 
 bool PredictionPanel::AnswersOpen(qint32 built) const
 {
-    return built == answersBuilt && session.OpenQuestion();
+    return built == answersBuilt && session.Aids().OpenQuestion();
 }
 
 // The window's focus widget, whether the window is active or not.
@@ -204,9 +204,9 @@ bool PredictionPanel::AnswerHasFocus() const
 // Only the cells of the current call's panel answer, in the rows of its own level.
 qint32 PredictionPanel::PositionAt(QPoint point) const
 {
-    if (!session.HasEntryOnView())
+    if (!session.History().HasEntryOnView())
         return 0;
-    const CallState &call = session.EntryOnView().Call;
+    const CallState &call = session.History().EntryOnView().Call;
     if (point.y() < call.Y || point.y() >= call.Y + CallGeometry::kLevelHeight)
         return 0;
     const qint32 position = CallGeometry::PositionAt(point.x(), call.X, call.AnzWerte);

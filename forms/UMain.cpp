@@ -194,7 +194,7 @@ void TfrmMain::cmdArbeitsblattClick()
 
 std::optional<ValueSet> TfrmMain::SortableValues() const
 {
-    if (!session.CanConfigure() || !session.CanStart())
+    if (!session.State().CanConfigure || !session.State().CanStart)
         return std::nullopt;
     return session.NextRun();
 }
@@ -212,17 +212,17 @@ QStringList TfrmMain::ListingLines() const
 // while looking back at one, the button goes on by a step.
 void TfrmMain::ShowPhase()
 {
-    const bool betweenRuns = session.CanConfigure();
+    const bool betweenRuns = session.State().CanConfigure;
     ui->cmdNext->setText(betweenRuns ? tr("Sortieren") : tr("Nächster Schritt"));
-    ui->cmdNext->setEnabled(session.CanStart());
+    ui->cmdNext->setEnabled(session.State().CanStart);
     ui->cmdEinstell->setEnabled(betweenRuns);
     ui->cmdArbeitsblatt->setEnabled(SortableValues().has_value());
     // Until values are chosen the button cannot be pressed; it says why.
-    if (!session.CanStart())
+    if (!session.State().CanStart)
         ChangeAccessibleDescription(ui->cmdNext,
                                     tr("Noch nicht möglich: zuerst Werte wählen, unter "
                                        "„Einstellungen“ mit OK oder unter „Beispielwerte“"));
-    else if (!session.HasEntryOnView())
+    else if (!session.History().HasEntryOnView())
         ChangeAccessibleDescription(ui->cmdNext, nextDescription);
 }
 

@@ -182,7 +182,7 @@ void TfrmPraesentation::LayOut()
 
 void TfrmPraesentation::ShowEntry()
 {
-    if (!session.HasEntryOnView()) {
+    if (!session.History().HasEntryOnView()) {
         ShowPicture();
         return;
     }
@@ -203,10 +203,10 @@ void TfrmPraesentation::ShowPicture()
     if (!isVisible())
         return;
     const qreal ratio = TCanvas::UsableRatio(scale * devicePixelRatioF());
-    if (!session.HasEntryOnView())
+    if (!session.History().HasEntryOnView())
         ui->ImgBild->SetCanvas(&session.PictureOnView());
     else
-        ui->ImgBild->SetCanvas(&session.PictureOnViewAt(ratio));
+        ui->ImgBild->SetCanvas(&session.PictureOnView(ratio));
 }
 
 void TfrmPraesentation::SetBlacked(bool black)

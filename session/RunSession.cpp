@@ -122,7 +122,7 @@ void RunSession::SetAidAsking(Aid aid, bool asks)
 {
     if (asks)
         SetActiveAid(aid);
-    else if (ActiveAid() == aid)
+    else if (aids.Active() == aid)
         SetActiveAid(Aid::None);
 }
 
@@ -162,19 +162,13 @@ bool RunSession::CanGoBack() const
     return WalkStill() && history.OnView() > 0;
 }
 
-TCanvas &RunSession::PictureOnView()
+TCanvas &RunSession::PictureOnView(std::optional<qreal> ratio)
 {
-    if (phase == Phase::LookingBack)
-        return history.Picture(history.OnView());
-    return surface;
-}
-
-TCanvas &RunSession::PictureOnViewAt(qreal ratio)
-{
-    TCanvas &onView = PictureOnView();
-    if (onView.Ratio() == ratio)
+    TCanvas &onView = phase == Phase::LookingBack ? history.Picture(history.OnView()) : surface;
+    if (!ratio || onView.Ratio() == *ratio)
         return onView;
-    return history.Picture(history.OnView(), ratio);
+    Q_ASSERT(history.HasEntryOnView());
+    return history.Picture(history.OnView(), *ratio);
 }
 
 void RunSession::SetPictureRatio(qreal ratio)
@@ -255,14 +249,15 @@ void RunSession::SetPhase(Phase next)
     PublishState();
 }
 
-RunSession::Published RunSession::Current() const
+RunSession::RunState RunSession::State() const
 {
-    return Published{phase, CanStart(), CanGoBack(), CanGoForward(), CanPickEntry()};
+    return RunState{phase,       configured,     CanConfigure(), WalkStill(),
+                    CanGoBack(), CanGoForward(), CanPickEntry()};
 }
 
 void RunSession::PublishState()
 {
-    const Published now = Current();
+    const RunState now = State();
     if (now == published)
         return;
     published = now;
@@ -293,13 +288,13 @@ void RunSession::PutOnView(qint32 index)
         stepTimer->stop();
         CloseQuestion();
         SetPhase(Phase::LookingBack);
-    } else if (EntryOnView().RunEnd()) {
+    } else if (history.EntryOnView().RunEnd()) {
         SetPhase(Phase::Finished);
     } else {
         SetPhase(Phase::Paused);
         ArmTimer();
     }
-    const StepText step = StepText::Of(EntryOnView().Step);
+    const StepText step = StepText::Of(history.EntryOnView().Step);
     emit StepShown(step);
     ShowEntryView(step);
 }

@@ -87,8 +87,6 @@ public:
     // otherwise closes an open question or decision and starts a run or lets
     // the paused walk go on. A press while a step is worked out changes nothing.
     void GoOn();
-    // The step timer's tick: switches the timer off and lets a paused walk go on.
-    void TmrGoTimer();
     // "Schritt zurück": the entry before the one on view, while CanGoBack.
     void Back();
     // "Schritt vor": the next newer entry, or on through a paused run, while
@@ -106,56 +104,49 @@ public:
     // Ends the worker, joined; nothing of the run moves any more.
     void Close();
 
-    // What the windows follow; each changes only with StateChanged.
-    Phase CurrentPhase() const { return phase; }
-    // The settings have been confirmed once: the step button can start a run.
-    bool CanStart() const { return configured; }
-    // No run is under way: the settings may change.
-    bool CanConfigure() const { return phase == Phase::Ready || phase == Phase::Finished; }
-    // The walk stands still: the worker waits at a pause or the run has ended.
-    bool WalkStill() const;
-    // "Schritt zurück": the walk stands still and an earlier entry exists.
-    bool CanGoBack() const;
-    // "Schritt vor": a run is under way or looked back at.
-    bool CanGoForward() const { return !CanConfigure(); }
-    // Any entry of the run can be picked (the step slider, the call tree):
-    // the walk stands still at one.
-    bool CanPickEntry() const { return HasEntryOnView() && WalkStill(); }
-    // Which aid asks at the live pauses from the next one on, at most one.
-    Aid ActiveAid() const { return aids.Active(); }
+    // The phase of the run and what is usable in it.
+    struct RunState
+    {
+        Phase Current = Phase::Ready;
+        // The settings have been confirmed once: the step button can start a run.
+        bool CanStart = false;
+        // No run is under way: the settings may change.
+        bool CanConfigure = true;
+        // The walk stands still: the worker waits at a pause or the run has ended.
+        bool WalkStill = false;
+        // "Schritt zurück": the walk stands still and an earlier entry exists.
+        bool CanGoBack = false;
+        // "Schritt vor": a run is under way or looked back at.
+        bool CanGoForward = false;
+        // Any entry of the run can be picked (the step slider, the call
+        // tree): the walk stands still at one.
+        bool CanPickEntry = false;
 
-    // The run's entries. An entry is on view once the first pause has been.
+        bool operator==(const RunState &) const = default;
+    };
+
+    // What the windows follow; it changes only with StateChanged.
+    RunState State() const;
+    // The aids' rounds: which aid asks at the live pauses from the next one
+    // on (at most one, changed only with ActiveAidChanged), the open
+    // question, and the feedback and score of the latest answer.
+    const AidRounds &Aids() const { return aids; }
+
+    // The run's entries; an entry is on view once the first pause has been.
     const RunHistory &History() const { return history; }
-    bool HasEntryOnView() const { return history.Size() > 0; }
-    /* HasEntryOnView() */
-    const WalkPause &EntryOnView() const { return history.Entry(history.OnView()); }
     // What the windows show of the entry on view, formed once as it came on
     // view; empty before the run's first entry.
     const EntryView &View() const { return view; }
     // The picture of the entry on view: the live surface, or a drawing of
-    // an older entry made again.
-    TCanvas &PictureOnView();
-    // The same picture drawn at device pixel ratio `ratio`, for a window on
-    // another screen or at another scale: the picture on view where it is
-    // drawn at that ratio already, else one drawn again.
-    /* HasEntryOnView() */
-    TCanvas &PictureOnViewAt(qreal ratio);
+    // an older entry made again. With a `ratio`, the same picture drawn at
+    // that device pixel ratio, for a window on another screen or at another
+    // scale: the picture on view where it is drawn at that ratio already,
+    // else one drawn again (only while an entry is on view).
+    TCanvas &PictureOnView(std::optional<qreal> ratio = std::nullopt);
     // The surface and the history's pictures are drawn at `ratio` from now
     // on, the picture on view at once. Only while the walk stands still or
     // before the first run: while it works, the worker draws on the surface.
     void SetPictureRatio(qreal ratio);
-
-    // The run's counters and calls, by its entries.
-    const RunOverview &Overview() const { return overview; }
-
-    // The question open at the newest pause, of whichever aid asks; one the
-    // walk waits for is open only while that pause is on view.
-    const std::optional<AidQuestion> &OpenQuestion() const { return aids.OpenQuestion(); }
-    // The feedback to the latest answer of this run, and the score of the
-    // aid answered last; empty before the first answer. A prediction asked
-    // clears the feedback; a decision leaves it for the learner to finish.
-    const QString &Feedback() const { return aids.Feedback(); }
-    const QString &Score() const { return aids.Score(); }
 
 signals:
     // The phase, whether a run can start, or which of going back, going
@@ -188,6 +179,15 @@ private:
     // the automatic mode.
     friend struct TestSeam;
 
+    // The step timer's tick: switches the timer off and lets a paused walk go on.
+    void TmrGoTimer();
+
+    bool CanConfigure() const { return phase == Phase::Ready || phase == Phase::Finished; }
+    bool WalkStill() const;
+    bool CanGoBack() const;
+    bool CanGoForward() const { return !CanConfigure(); }
+    bool CanPickEntry() const { return history.HasEntryOnView() && WalkStill(); }
+
     // IWalkListener, inside the worker's hand-overs
     void StepAnnounced(const WalkStep &step) override;
     void Paused(const CallState &call) override;
@@ -207,18 +207,6 @@ private:
     // formed, then told.
     void ShowEntryView(const StepText &step);
 
-    // What StateChanged covers, as it was sent last.
-    struct Published
-    {
-        Phase phase = Phase::Ready;
-        bool canStart = false;
-        bool canGoBack = false;
-        bool canGoForward = false;
-        bool canPickEntry = false;
-        bool operator==(const Published &) const = default;
-    };
-    Published Current() const;
-
     TCanvas &surface;
     CallPanelPainter &painter;
     const HandshakeProbe handshakeProbe;
@@ -232,7 +220,8 @@ private:
     bool configured = false;
 
     Phase phase = Phase::Ready;
-    Published published;
+    // What StateChanged covers, as it was sent last.
+    RunState published;
     RunHistory history;
     RunOverview overview;
     AidRounds aids;

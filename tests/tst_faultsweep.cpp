@@ -257,7 +257,7 @@ void tst_FaultSweep::closeWhileLookingBack()
                      "timer on while looking back at " + at);
             for (int press = 0; press < pressed; ++press)
                 ChildNamed<QPushButton>(main, "cmdSchrittVor")->click();
-            QVERIFY2(main.Session().CurrentPhase() != RunSession::Phase::LookingBack, at);
+            QVERIFY2(main.Session().State().Current != RunSession::Phase::LookingBack, at);
             QVERIFY2(TestSeam::StepTimer(main.Session()).isActive()
                          == (automatic && !rig->RunFinished()),
                      "timer not as at the newest entry at " + at);
@@ -268,7 +268,7 @@ void tst_FaultSweep::closeWhileLookingBack()
             // Whatever is due comes now; none of it may move the walk on.
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
-            QCOMPARE(main.Session().CurrentPhase(), RunSession::Phase::LookingBack);
+            QCOMPARE(main.Session().State().Current, RunSession::Phase::LookingBack);
             QVERIFY(TestSeam::GateState(*worker) == State::Awaiting
                     || TestSeam::GateState(*worker) == State::Idle);
             main.close();

@@ -457,7 +457,7 @@ void tst_OverviewBand::exampleValuesAreTheNextRun()
     // The next run walks them, and the box is closed while it does.
     QVERIFY(rig.ClickNextAndWait());
     QVERIFY(!ChildNamed<QComboBox>(main, "cboBeispielwerte")->isEnabled());
-    QCOMPARE(main.Session().EntryOnView().Call.F, expected);
+    QCOMPARE(main.Session().History().EntryOnView().Call.F, expected);
 }
 
 void tst_OverviewBand::ownValuesAgainAfterAnEdit()

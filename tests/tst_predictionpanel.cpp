@@ -352,13 +352,13 @@ void tst_PredictionPanel::tickingCountsFromTheNextPause()
     ProgramRig rig;
     TfrmMain &main = rig.Main();
     rig.Confirm(kWorkedExample, 3, false);
-    while (!main.Session().HasEntryOnView()
-           || main.Session().EntryOnView().Step.Kind != StepKind::LeftScanBegins)
+    while (!main.Session().History().HasEntryOnView()
+           || main.Session().History().EntryOnView().Step.Kind != StepKind::LeftScanBegins)
         QVERIFY(rig.ClickNextAndWait());
     ChildNamed<QCheckBox>(main, "chkVorhersagen")->setChecked(true);
     QVERIFY(!OpenOf(main.Session(), Aid::Predictions).has_value());
     QVERIFY(NextQuestion(rig, false));
-    QCOMPARE(main.Session().EntryOnView().Step.Kind, StepKind::RightScanBegins);
+    QCOMPARE(main.Session().History().EntryOnView().Step.Kind, StepKind::RightScanBegins);
 
     ChildNamed<QCheckBox>(main, "chkVorhersagen")->setChecked(false);
     QVERIFY(OpenOf(main.Session(), Aid::Predictions).has_value());
@@ -486,7 +486,7 @@ void tst_PredictionPanel::boxesExcludeEachOther()
     rig.Confirm(kWorkedExample, 3, false);
     do
         QVERIFY(rig.ClickNextAndWait());
-    while (main.Session().EntryOnView().Step.Kind != StepKind::LeftScanBegins);
+    while (main.Session().History().EntryOnView().Step.Kind != StepKind::LeftScanBegins);
     QCOMPARE(OpenOf(main.Session(), Aid::Decisions).has_value(), decide);
     QCOMPARE(OpenOf(main.Session(), Aid::Predictions).has_value(), !decide);
 }
@@ -572,7 +572,7 @@ void tst_PredictionPanel::keyboardAloneMakesEveryDecision()
             QVERIFY(OpenOf(session, Aid::Decisions).has_value());
             QCOMPARE(QApplication::focusWidget(), answers.at(wrong));
             // Still paused where it was: the worker waits for a go-on.
-            QCOMPARE(session.CurrentPhase(), RunSession::Phase::Paused);
+            QCOMPARE(session.State().Current, RunSession::Phase::Paused);
             QCOMPARE(TestSeam::GateState(*TestSeam::Worker(session)), StepGate::State::Awaiting);
             QCOMPARE(session.History().OnView(), waitingAt);
             QVERIFY(!TestSeam::StepTimer(session).isActive());

@@ -185,7 +185,7 @@ void tst_SessionRandom::Act(Program &program, QRandomGenerator &random)
 {
     TfrmMain &main = program.Main();
     RunSession &session = program.Session();
-    const Before before{session.CurrentPhase(), session.History().OnView(),
+    const Before before{session.State().Current, session.History().OnView(),
                         session.History().Size()};
     const bool still = before.phase == Phase::Paused || before.phase == Phase::LookingBack
         || before.phase == Phase::Finished;
@@ -201,7 +201,7 @@ void tst_SessionRandom::Act(Program &program, QRandomGenerator &random)
     const auto forwardByOne = [&] { onView = before.onView + 1; };
     const int roll = random.bounded(100);
     if (roll < 45) {
-        if (session.CanConfigure()) {
+        if (session.State().CanConfigure) {
             QVERIFY2(SameValues(session.NextRun(), program.confirmed), "values of the next run");
             program.run = program.confirmed;
             program.pauses = RunLookAhead::Of(program.run);
@@ -234,7 +234,7 @@ void tst_SessionRandom::Act(Program &program, QRandomGenerator &random)
     } else if (roll < 82) {
         if (TestSeam::StepTimer(session).isActive()) {
             onToTheNext();
-            session.TmrGoTimer();
+            TestSeam::Tick(session);
         }
     } else if (roll < 84) {
         ChildNamed<QCheckBox>(main, "chkVorhersagen")->click();
@@ -268,7 +268,7 @@ void tst_SessionRandom::Act(Program &program, QRandomGenerator &random)
         QVERIFY(!TestSeam::StepTimer(session).isActive());
         return;
     }
-    QVERIFY(ServeUntil([&] { return session.CurrentPhase() != Phase::Walking; }));
+    QVERIFY(ServeUntil([&] { return session.State().Current != Phase::Walking; }));
     QCOMPARE(session.History().Size(), size);
     QCOMPARE(session.History().OnView(), onView);
 }
@@ -279,7 +279,7 @@ void tst_SessionRandom::Check(Program &program, const QByteArray &at)
         return;
     TfrmMain &main = program.Main();
     RunSession &session = program.Session();
-    const Phase phase = session.CurrentPhase();
+    const Phase phase = session.State().Current;
     const bool betweenRuns = phase == Phase::Ready || phase == Phase::Finished;
 
     // The buttons follow the phase.
@@ -289,15 +289,15 @@ void tst_SessionRandom::Check(Program &program, const QByteArray &at)
     QCOMPARE(ChildNamed<QPushButton>(main, "cmdEinstell")->isEnabled(), betweenRuns);
     QCOMPARE(ChildNamed<QPushButton>(main, "cmdSchrittVor")->isEnabled(), !betweenRuns);
     QCOMPARE(ChildNamed<QPushButton>(main, "cmdSchrittZurueck")->isEnabled(),
-             session.HasEntryOnView() && session.History().OnView() > 0);
+             session.History().HasEntryOnView() && session.History().OnView() > 0);
 
     // What is on view is an entry of the run, its step, call and count.
-    if (session.HasEntryOnView()) {
+    if (session.History().HasEntryOnView()) {
         const qint32 index = session.History().OnView();
         const bool end = index == program.pauses.size();
         const WalkPause expected
             = end ? WalkPause{{StepKind::RunEnds}, CallState{}} : program.pauses.at(index);
-        QVERIFY2(session.EntryOnView() == expected, at);
+        QVERIFY2(session.History().EntryOnView() == expected, at);
         QCOMPARE(program.rig->OnView(), StepView::Of(expected.Step));
         QCOMPARE(ChildNamed<SurfaceView>(main, "ImgDarstell")->accessibleDescription(),
                  PictureDescription::Of(expected));

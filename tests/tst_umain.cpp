@@ -281,7 +281,7 @@ void tst_UMain::timerLeftOverAtTheEndStartsNoRun()
     } while (!rig.RunFinished());
 
     QVERIFY(!TestSeam::StepTimer(main.Session()).isActive());
-    main.Session().TmrGoTimer();
+    TestSeam::Tick(main.Session());
     QVERIFY(rig.RunFinished());
     QCOMPARE(ChildNamed<QPushButton>(main, "cmdNext")->text(), kStart);
 }

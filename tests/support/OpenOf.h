@@ -8,7 +8,7 @@
 // look at its questions alone, as before the aids shared one kind of round.
 inline std::optional<AidQuestion> OpenOf(const RunSession &session, Aid aid)
 {
-    const std::optional<AidQuestion> &open = session.OpenQuestion();
+    const std::optional<AidQuestion> &open = session.Aids().OpenQuestion();
     if (open && open->By == aid)
         return open;
     return std::nullopt;

@@ -19,6 +19,8 @@ struct TestSeam
     {
         return *session.stepTimer;
     }
+    // The step timer's tick, at once.
+    template<class RunSession> static void Tick(RunSession &session) { session.TmrGoTimer(); }
     template<class RunSession> static bool Automatic(const RunSession &session)
     {
         return session.automatic;
