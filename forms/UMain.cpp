@@ -41,12 +41,12 @@ void ChangeAccessibleDescription(QWidget *widget, const QString &description)
 }
 } // namespace
 
-TfrmMain::TfrmMain(QWidget *parent, SessionProbes probes)
+TfrmMain::TfrmMain(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TfrmMain>())
     , canvas(QSize(CallGeometry::kSurfaceWidth, CallGeometry::kSurfaceHeight))
     , painter(canvas)
-    , session(canvas, painter, std::move(probes))
+    , session(canvas, painter)
 {
     {
         const FormFonts::WhileBuilding fonts(this);

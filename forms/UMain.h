@@ -34,8 +34,7 @@ class TfrmMain : public QWidget
     Q_OBJECT
 
 public:
-    // `probes` are handed to the run session; the program gives none.
-    explicit TfrmMain(QWidget *parent = nullptr, SessionProbes probes = {});
+    explicit TfrmMain(QWidget *parent = nullptr);
     ~TfrmMain() override;
 
     // Borderless and maximised over the whole available screen, also where

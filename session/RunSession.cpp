@@ -6,12 +6,10 @@
 
 #include <QTimer>
 
-RunSession::RunSession(TCanvas &surface, CallPanelPainter &painter, SessionProbes probes,
-                       QObject *parent)
+RunSession::RunSession(TCanvas &surface, CallPanelPainter &painter, QObject *parent)
     : QObject(parent)
     , surface(surface)
     , painter(painter)
-    , handshakeProbe(std::move(probes.handshake))
     , stepTimer(new QTimer(this))
     , history(surface, painter)
 {
@@ -20,6 +18,12 @@ RunSession::RunSession(TCanvas &surface, CallPanelPainter &painter, SessionProbe
     // learner set the interval to the millisecond.
     stepTimer->setTimerType(Qt::PreciseTimer);
     connect(stepTimer, &QTimer::timeout, this, &RunSession::TmrGoTimer);
+}
+
+void RunSession::SetProbes(SessionProbes probes)
+{
+    Q_ASSERT(!worker);
+    handshakeProbe = std::move(probes.handshake);
     history.SetReplayProbe(std::move(probes.replay));
 }
 

@@ -19,9 +19,9 @@ class QTimer;
 class TCanvas;
 class TQuicksort;
 
-// What a test may watch of a run from inside, given when the session is
-// made: the worker's handshake points and the replay of an older entry's
-// picture. The program gives none.
+// What a test may watch of a run from inside: the worker's handshake points
+// and the replay of an older entry's picture. The program gives none; a test
+// hands them over through its seam before the worker is created.
 struct SessionProbes
 {
     HandshakeProbe handshake;
@@ -57,8 +57,7 @@ public:
 
     // The worker draws the walk with `painter` onto `surface`, the surface a
     // window shows; both must outlive the session.
-    RunSession(TCanvas &surface, CallPanelPainter &painter, SessionProbes probes = {},
-               QObject *parent = nullptr);
+    RunSession(TCanvas &surface, CallPanelPainter &painter, QObject *parent = nullptr);
     ~RunSession() override;
 
     // Automatic mode on, and the one worker, waiting for the first run.
@@ -175,9 +174,11 @@ signals:
     void ValuesChosen(const ValueSet &run);
 
 private:
-    // What only the tests read of the run: the worker, the step timer and
-    // the automatic mode.
+    // What only the tests reach of the run: the worker, the step timer and
+    // its tick, the automatic mode and the probes.
     friend struct TestSeam;
+    /* before CreateWorker */
+    void SetProbes(SessionProbes probes);
 
     // The step timer's tick: switches the timer off and lets a paused walk go on.
     void TmrGoTimer();
@@ -209,7 +210,7 @@ private:
 
     TCanvas &surface;
     CallPanelPainter &painter;
-    const HandshakeProbe handshakeProbe;
+    HandshakeProbe handshakeProbe;
     TQuicksort *worker = nullptr;
     QTimer *const stepTimer;
     bool automatic = false;

@@ -17,16 +17,18 @@ constexpr int kMaxPressesPerRun = 500;
 } // namespace
 
 ProgramRig::ProgramRig()
-    : mainWindow(std::make_unique<TfrmMain>(nullptr,
-                                            SessionProbes{[this](HandshakePoint point) {
-                                                              if (handshakeProbe)
-                                                                  handshakeProbe(point);
-                                                          },
-                                                          [this] {
-                                                              if (replayProbe)
-                                                                  replayProbe();
-                                                          }}))
+    : mainWindow(std::make_unique<TfrmMain>())
 {
+    // Before the window is first shown, which creates the worker.
+    TestSeam::SetProbes(mainWindow->Session(),
+                        SessionProbes{[this](HandshakePoint point) {
+                                          if (handshakeProbe)
+                                              handshakeProbe(point);
+                                      },
+                                      [this] {
+                                          if (replayProbe)
+                                              replayProbe();
+                                      }});
     frmMain = mainWindow.get();
     settings = std::make_unique<TfrmEinstell>(mainWindow->Session(), mainWindow.get());
     frmEinstell = settings.get();

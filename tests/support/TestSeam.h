@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 // The one way in for what only the tests read of a run and its windows: the
 // worker and its gate, the step timer, the automatic mode and the answer
 // buttons. The program's own classes have no public verb for any of it;
@@ -18,6 +20,12 @@ struct TestSeam
     template<class RunSession> static const auto &StepTimer(const RunSession &session)
     {
         return *session.stepTimer;
+    }
+    // The probes of a session whose worker is still to be created.
+    template<class RunSession, class SessionProbes>
+    static void SetProbes(RunSession &session, SessionProbes probes)
+    {
+        session.SetProbes(std::move(probes));
     }
     // The step timer's tick, at once.
     template<class RunSession> static void Tick(RunSession &session) { session.TmrGoTimer(); }
