@@ -81,7 +81,7 @@ void RunSession::GoOn()
         PutOnView(history.OnView() + 1);
         return;
     }
-    if (!worker || (CanConfigure() && !configured))
+    if (!worker || closed || (CanConfigure() && !configured))
         return;
     CloseQuestion();
     if (CanConfigure()) {
@@ -151,6 +151,7 @@ void RunSession::Answer(qint32 chosen)
 
 void RunSession::Close()
 {
+    closed = true;
     stepTimer->stop();
     if (worker)
         worker->Close();
@@ -182,14 +183,13 @@ void RunSession::SetPictureRatio(qreal ratio)
 }
 
 // One walk over the values, window-less, tells the history how many pauses
-// the run has and the aids what each pause will bring. A worker that refuses
-// the run (closed, or still in one) leaves everything as it was; what it
-// takes reaches this thread only through hand-overs served after this returns.
+// the run has and the aids what each pause will bring. The history takes its
+// first picture from the surface before the worker may draw on it. Between
+// runs the worker waits for one, and a closed worker is never asked, so it
+// takes the run.
 void RunSession::StartRun()
 {
     const ValueSet run = NextRun();
-    if (!worker->StartRun(run))
-        return;
     const QList<WalkPause> pauses = RunLookAhead::Of(run);
     history.Start(run, static_cast<qint32>(pauses.size()));
     view = EntryView{};
@@ -197,6 +197,8 @@ void RunSession::StartRun()
     aids.Start(pauses);
     emit QuestionChanged();
     SetPhase(Phase::Walking);
+    [[maybe_unused]] const bool started = worker->StartRun(run);
+    Q_ASSERT(started);
 }
 
 void RunSession::StepAnnounced(const WalkStep &step)

@@ -219,6 +219,8 @@ private:
     // The values and count of the next run; none until the first OK.
     ValueSet nextRun;
     bool configured = false;
+    // The worker has been ended: nothing starts a run any more.
+    bool closed = false;
 
     Phase phase = Phase::Ready;
     // What StateChanged covers, as it was sent last.

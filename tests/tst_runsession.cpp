@@ -310,11 +310,8 @@ void tst_RunSession::endOfRunReloadsTheSettings()
     QCOMPARE(rig.session.History().PauseCount(), RunLookAhead::Of({MakeValues({9, 8}), 2}).size());
 }
 
-// The settings' values change what the next run walks only at OK; an edit
-// that changes nothing is told nowhere, and ready values chosen are told as
-// chosen, not as edited.
-// A go-on after the worker has been closed finds a worker that takes no run:
-// the session stays between runs and begins no history of its own.
+// A go-on after the session has closed its worker starts nothing: the
+// session stays between runs and begins no history of a run.
 void tst_RunSession::closedWorkerStartsNoRun()
 {
     SessionRig rig;
@@ -328,6 +325,9 @@ void tst_RunSession::closedWorkerStartsNoRun()
     QCOMPARE(questions.size(), 0);
 }
 
+// The settings' values change what the next run walks only at OK; an edit
+// that changes nothing is told nowhere, and ready values chosen are told as
+// chosen, not as edited.
 void tst_RunSession::editedSettingsWaitForOk()
 {
     SessionRig rig;
