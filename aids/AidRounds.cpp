@@ -2,8 +2,8 @@
 
 void AidRounds::Start(const QList<WalkPause> &pauses)
 {
-    predictions.Start(pauses);
-    decisions.Start(pauses);
+    for (AidRound &round : rounds)
+        round.Start(pauses);
     feedback.clear();
     score.clear();
 }
@@ -15,37 +15,45 @@ void AidRounds::SetActive(Aid aid)
 
 void AidRounds::PauseOnView()
 {
-    predictions.PauseOnView(active == Aid::Predictions);
-    decisions.PauseOnView(active == Aid::Decisions);
-    if (predictions.Open())
+    for (AidRound &round : rounds)
+        round.PauseOnView(active == round.Table().Of);
+    if (const AidRound *asking = Asking(); asking && asking->Table().ClearsFeedback)
         feedback.clear();
 }
 
 bool AidRounds::Close()
 {
-    if (!AnyOpen())
+    AidRound *asking = Asking();
+    if (!asking)
         return false;
-    predictions.Close();
-    decisions.Close();
+    asking->Close();
     return true;
+}
+
+const std::optional<AidQuestion> &AidRounds::OpenQuestion() const
+{
+    for (const AidRound &round : rounds) {
+        if (round.Open())
+            return round.Open();
+    }
+    return rounds.front().Open();
 }
 
 bool AidRounds::Answer(qint32 chosen)
 {
-    const auto &question = predictions.Open();
-    if (!question || chosen < 0 || chosen >= question->Answers.size())
+    AidRound *asking = Asking();
+    if (!asking || chosen < 0 || chosen >= asking->Open()->Answers.size())
         return false;
-    feedback = predictions.Answer(chosen);
-    score = predictions.ScoreText();
+    feedback = asking->Answer(chosen);
+    score = asking->ScoreText();
     return true;
 }
 
-bool AidRounds::Decide(qint32 chosen)
+AidRound *AidRounds::Asking()
 {
-    const auto &decision = decisions.Open();
-    if (!decision || chosen < 0 || chosen >= decision->Answers.size())
-        return false;
-    feedback = decisions.Answer(chosen);
-    score = decisions.ScoreText();
-    return true;
+    for (AidRound &round : rounds) {
+        if (round.Open())
+            return &round;
+    }
+    return nullptr;
 }

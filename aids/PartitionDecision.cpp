@@ -141,11 +141,6 @@ std::optional<PartitionDecision> DecisionAfter(const QList<WalkPause> &pauses, q
 
 } // namespace
 
-QString PartitionDecision::Feedback(qint32 chosen) const
-{
-    return PredictionQuestion::Verdict(chosen == RightAnswer) + Reason;
-}
-
 std::optional<PartitionDecision> PartitionDecision::After(const QList<WalkPause> &pauses,
                                                           qint32 index)
 {

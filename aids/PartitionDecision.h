@@ -31,9 +31,6 @@ struct PartitionDecision
     qint32 RightAnswer = 0;
     QString Reason;
 
-    // "Richtig! " or "Leider nicht. ", then the reason.
-    QString Feedback(qint32 chosen) const;
-
     // The decision the learner makes after pause `index` (from 0) of the run
     // whose pauses are `pauses`, if that pause is followed by one.
     /* 0 <= index < pauses.size() */

@@ -100,11 +100,6 @@ PredictionQuestion NestedCalls(const QList<WalkPause> &pauses, qint32 index)
 
 } // namespace
 
-QString PredictionQuestion::Feedback(qint32 chosen) const
-{
-    return Verdict(chosen == RightAnswer) + Reason;
-}
-
 QString PredictionQuestion::Verdict(bool right)
 {
     return right ? Tr(QT_TRANSLATE_NOOP("PredictionQuestion", "Richtig! "))

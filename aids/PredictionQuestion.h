@@ -35,9 +35,6 @@ struct PredictionQuestion
     qint32 FirstPosition = 0;
 
     bool AsksForPosition() const { return Asks == Kind::LeftStop || Asks == Kind::RightStop; }
-    // "Richtig! " or "Leider nicht. ", then the reason.
-    QString Feedback(qint32 chosen) const;
-
     // The nested calls a call makes once its loop has ended.
     struct CallsMade
     {

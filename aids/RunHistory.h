@@ -35,6 +35,10 @@ public:
     /* 0 <= OnView() < Size() once an entry exists */
     qint32 OnView() const { return onView; }
     bool NewestOnView() const { return onView == Size() - 1; }
+    // An entry is on view once the run's first pause has been.
+    bool HasEntryOnView() const { return Size() > 0; }
+    /* HasEntryOnView() */
+    const WalkPause &EntryOnView() const { return Entry(onView); }
     /* 0 <= index < Size() */
     void Show(qint32 index);
 

@@ -2,6 +2,7 @@
 
 #include "PanelCaption.h"
 #include "RunLookAhead.h"
+#include "RunTexts.h"
 
 #include <QCoreApplication>
 
@@ -18,20 +19,13 @@ QString NoneOr(const QStringList &items)
     return items.isEmpty() ? QStringLiteral("—") : items.join(QStringLiteral(", "));
 }
 
-QString Joined(const QList<qint32> &values)
+// The run's values as an array without a part.
+RunArray ValuesOf(const ValueSet &run)
 {
-    QStringList words;
-    for (const qint32 value : values)
-        words.append(QString::number(value));
-    return words.join(QLatin1Char(' '));
-}
-
-QString CallCell(const RunCall &call)
-{
-    return Tr(QT_TRANSLATE_NOOP("WorksheetContent", "QuickSort(%1,%2), Ebene %3"))
-        .arg(call.GrenzeL)
-        .arg(call.GrenzeR)
-        .arg(call.Level);
+    QList<qint32> values;
+    for (qint32 pos = 1; pos <= run.AnzWerte; ++pos)
+        values.append(run.Werte[pos]);
+    return RunArray{values};
 }
 
 QString PartText(const CallState &call)
@@ -39,7 +33,7 @@ QString PartText(const CallState &call)
     QList<qint32> part;
     for (qint32 pos = call.GrenzeL; pos <= call.GrenzeR; ++pos)
         part.append(call.F[pos]);
-    return Joined(part);
+    return RunArray{part}.Text();
 }
 
 // Each pause belongs to one call (RunOverview::CallAt); the pivot, each
@@ -53,7 +47,7 @@ QList<WorksheetRow> SolutionRows(const QList<WalkPause> &pauses, const RunOvervi
     QList<QStringList> nested(calls.size());
     for (qsizetype index = 0; index < calls.size(); ++index) {
         const RunCall &call = calls.at(index);
-        rows[index].Call = CallCell(call);
+        rows[index].Call = RunTexts::CallAtLevel(call);
         if (call.Parent >= 0)
             nested[call.Parent].append(PanelCaption(call.GrenzeL, call.GrenzeR));
     }
@@ -106,7 +100,7 @@ WorksheetContent::WorksheetContent(const ValueSet &run, WorksheetKind kind)
     title = kind == WorksheetKind::Exercise
         ? Tr(QT_TRANSLATE_NOOP("WorksheetContent", "Quicksort: Aufgabenblatt"))
         : Tr(QT_TRANSLATE_NOOP("WorksheetContent", "Quicksort: Lösungsblatt"));
-    valuesLine = Tr(QT_TRANSLATE_NOOP("WorksheetContent", "Feld F: %1")).arg(ValuesText(run));
+    valuesLine = ValuesLine(run);
     header = QStringList{Tr(QT_TRANSLATE_NOOP("WorksheetContent", "Aufruf")),
                          Tr(QT_TRANSLATE_NOOP("WorksheetContent", "Pivot")),
                          Tr(QT_TRANSLATE_NOOP("WorksheetContent", "Vertauscht")),
@@ -119,19 +113,19 @@ WorksheetContent::WorksheetContent(const ValueSet &run, WorksheetKind kind)
     rows = solution;
     const auto end = static_cast<qint32>(pauses.size());
     const RunCounters &counted = overview.CountersAt(end);
+    // The end of a run has no part, so its array is the values alone.
     totals = QStringList{
-        Tr(QT_TRANSLATE_NOOP("WorksheetContent", "Sortiert: %1"))
-            .arg(Joined(overview.ArrayAt(end).Values)),
-        Tr(QT_TRANSLATE_NOOP("WorksheetContent", "Vergleiche: %1")).arg(counted.Comparisons),
-        Tr(QT_TRANSLATE_NOOP("WorksheetContent", "Vertauschungen: %1")).arg(counted.Exchanges),
-        Tr(QT_TRANSLATE_NOOP("WorksheetContent", "Aufrufe: %1")).arg(counted.Calls),
-        Tr(QT_TRANSLATE_NOOP("WorksheetContent", "Tiefe: %1")).arg(counted.Depth)};
+        Tr(QT_TRANSLATE_NOOP("WorksheetContent", "Sortiert: %1")).arg(overview.ArrayAt(end).Text()),
+        RunTexts::Comparisons(counted), RunTexts::Exchanges(counted), RunTexts::Calls(counted),
+        RunTexts::Depth(counted)};
 }
 
 QString WorksheetContent::ValuesText(const ValueSet &run)
 {
-    QList<qint32> values;
-    for (qint32 pos = 1; pos <= run.AnzWerte; ++pos)
-        values.append(run.Werte[pos]);
-    return Joined(values);
+    return ValuesOf(run).Text();
+}
+
+QString WorksheetContent::ValuesLine(const ValueSet &run)
+{
+    return RunTexts::Field(ValuesOf(run));
 }

@@ -57,6 +57,9 @@ public:
 
     // The values one blank apart, as the sheet writes them: "6 1 4 11 10".
     static QString ValuesText(const ValueSet &run);
+    // The values line of `run`'s sheet, as the dialog that chooses it shows
+    // it too: "Feld F: 6 1 4 11 10".
+    static QString ValuesLine(const ValueSet &run);
 
 private:
     WorksheetKind kind;

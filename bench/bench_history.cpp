@@ -2,6 +2,7 @@
 // window: how long one step back takes until the older entry is shown, and
 // how much memory the run's history holds at its end.
 #include "BenchSupport.h"
+#include "ChildNamed.h"
 #include "ProgramRig.h"
 #include "ServeUntil.h"
 #include "UMain.h"
@@ -98,10 +99,10 @@ void StepBackToShown(benchmark::State &state)
             if (run.Entries().OnView() != 0)
                 return;
             while (run.Entries().OnView() < run.Entries().Size() - 1)
-                run.Main().cmdSchrittVor->click();
+                ChildNamed<QPushButton>(run.Main(), "cmdSchrittVor")->click();
             ShowPending();
         },
-        [](TfrmMain &main) { main.cmdSchrittZurueck->click(); });
+        [](TfrmMain &main) { ChildNamed<QPushButton>(main, "cmdSchrittZurueck")->click(); });
 }
 BENCHMARK(StepBackToShown)->UseManualTime()->Iterations(660)->Unit(benchmark::kMicrosecond);
 
@@ -113,7 +114,7 @@ void JumpToAnyEntry(benchmark::State &state)
     int entry = 1;
     TimeShowing(
         state, [&](FinishedRun &run) { entry = random.bounded(1, run.Entries().Size() + 1); },
-        [&](TfrmMain &main) { main.sldSchritt->setValue(entry); });
+        [&](TfrmMain &main) { ChildNamed<QSlider>(main, "sldSchritt")->setValue(entry); });
 }
 BENCHMARK(JumpToAnyEntry)->UseManualTime()->Iterations(660)->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,7 @@
 // with the timer as fast as it goes. Reports the resident memory after a
 // warm-up run and after the soak; the growth between them is the figure.
 #include "BenchSupport.h"
+#include "ChildNamed.h"
 #include "ProgramRig.h"
 #include "ServeUntil.h"
 #include "UMain.h"
@@ -35,7 +36,9 @@ void AutomaticRun(ProgramRig &rig, QRandomGenerator &random, qint32 count)
     rig.Confirm(values, count, true);
     SetInterval(rig.Main(), 0);
     rig.Main().cmdNextClick();
-    ServeUntil([&] { return rig.RunFinished() && rig.Main().cmdEinstell->isEnabled(); });
+    ServeUntil([&] {
+        return rig.RunFinished() && ChildNamed<QPushButton>(rig.Main(), "cmdEinstell")->isEnabled();
+    });
 }
 
 void SoakMemory(benchmark::State &state)

@@ -1,7 +1,6 @@
 #include "CallTree.h"
 
 #include "CallTreeView.h"
-#include "PanelCaption.h"
 #include "RunSession.h"
 
 #include <QHeaderView>
@@ -25,7 +24,7 @@ CallTree::CallTree(RunSession &session, CallTreeView &tree)
 
 void CallTree::ShowRun()
 {
-    const qint32 newest = session.History().Size() - 1;
+    const qint32 newest = session.View().Newest;
     if (newest < shownUntil || (newest == 0 && shownUntil != 0)) {
         tree.clear();
         items.clear();
@@ -38,16 +37,14 @@ void CallTree::ShowRun()
 
 void CallTree::ShowCallsBegun()
 {
-    const qint32 newest = session.History().Size() - 1;
-    const QList<RunCall> &calls = session.Overview().Calls();
+    const EntryView &view = session.View();
+    const QList<EntryCall> &calls = view.CallsBegun;
     bool added = false;
     for (auto index = items.size(); index < calls.size(); ++index) {
-        const RunCall &call = calls.at(index);
-        if (call.FirstEntry > newest)
-            break;
+        const EntryCall &call = calls.at(index);
         auto *item = call.Parent < 0 ? new QTreeWidgetItem(&tree)
                                      : new QTreeWidgetItem(items.at(call.Parent));
-        item->setText(kCall, PanelCaption(call.GrenzeL, call.GrenzeR));
+        item->setText(kCall, call.Name);
         items.append(item);
         if (call.Parent >= 0)
             items.at(call.Parent)->setExpanded(true);
@@ -58,17 +55,16 @@ void CallTree::ShowCallsBegun()
     if (added)
         tree.resizeColumnToContents(kCall);
     for (qsizetype index = 0; index < items.size(); ++index) {
-        const bool returned = calls.at(index).ReturnedAt <= newest;
-        const QString state = returned ? tr("fertig") : tr("läuft");
+        const QString &state = calls.at(index).State;
         if (items.at(index)->text(kState) != state)
             items.at(index)->setText(kState, state);
     }
-    shownUntil = newest;
+    shownUntil = view.Newest;
 }
 
 void CallTree::ShowCurrentCall()
 {
-    const qint32 call = session.Overview().CallAt(session.History().OnView());
+    const qint32 call = session.View().Call;
     tree.ShowCallOnView(call >= 0 && call < items.size() ? items.at(call) : nullptr);
 }
 
@@ -76,5 +72,5 @@ void CallTree::ShowFirstEntryOf(QTreeWidgetItem *item)
 {
     const auto call = items.indexOf(item);
     if (call >= 0)
-        session.ShowEntry(session.Overview().Calls().at(call).FirstEntry);
+        session.ShowEntry(session.View().CallsBegun.at(call).FirstEntry);
 }

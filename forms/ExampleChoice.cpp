@@ -32,7 +32,7 @@ void ExampleChoice::ShowOwnValues()
 void ExampleChoice::Choose(int entry)
 {
     voice.Say(box.itemText(entry));
-    if (entry == kOwn || !session.CanConfigure())
+    if (entry == kOwn || !session.State().CanConfigure)
         return;
     const qint32 count = session.SettingsValues().AnzWerte;
     switch (entry) {
@@ -56,5 +56,5 @@ void ExampleChoice::Choose(int entry)
 
 void ExampleChoice::ShowState()
 {
-    box.setEnabled(session.CanConfigure());
+    box.setEnabled(session.State().CanConfigure);
 }

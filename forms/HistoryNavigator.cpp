@@ -30,26 +30,15 @@ HistoryNavigator::HistoryNavigator(RunSession &session, const HistoryControls &c
 
 void HistoryNavigator::ShowState()
 {
-    controls.back->setEnabled(session.CanGoBack());
-    controls.forward->setEnabled(session.CanGoForward());
+    controls.back->setEnabled(session.State().CanGoBack);
+    controls.forward->setEnabled(session.State().CanGoForward);
 }
 
 // The counter changes only when an entry comes on view: while a new run
 // works out its first step, the end of the last one still reads as such.
 void HistoryNavigator::ShowCounter()
 {
-    AidLabel::Show(controls.counter, CounterText(session));
-}
-
-QString HistoryNavigator::CounterText(const RunSession &session)
-{
-    if (!session.HasEntryOnView())
-        return {};
-    if (session.EntryOnView().RunEnd())
-        return tr("Lauf beendet");
-    return tr("Schritt %1 von %2")
-        .arg(session.History().OnView() + 1)
-        .arg(session.History().PauseCount());
+    AidLabel::Show(controls.counter, session.View().Counter);
 }
 
 void HistoryNavigator::CopyPicture()

@@ -29,10 +29,6 @@ public:
     // The keys work anywhere in `window`, and only where the buttons are usable.
     HistoryNavigator(RunSession &session, const HistoryControls &controls, QWidget &window);
 
-    // The step counter for the entry on view: "Schritt k von n", "Lauf
-    // beendet" at the end, empty before the first run.
-    static QString CounterText(const RunSession &session);
-
 private:
     // Each button is usable as the session says.
     void ShowState();

@@ -1,9 +1,7 @@
 #include "Narrator.h"
 
 #include "Announcer.h"
-#include "PictureDescription.h"
 #include "RunSession.h"
-#include "WalkTexts.h"
 
 Narrator::Narrator(RunSession &session, Announcer &announcer)
     : session(session)
@@ -18,21 +16,20 @@ void Narrator::TellEntry()
 {
     for (const QString &text : std::exchange(held, {}))
         announcer.Say(text);
-    const WalkPause &entry = session.EntryOnView();
-    announcer.Say(WalkTexts::Explanation(entry.Step));
-    announcer.Say(PictureDescription::Of(entry));
+    const EntryView &view = session.View();
+    announcer.Say(view.Step.Explanation);
+    announcer.Say(view.Picture);
 }
 
 // Said once when it opens; a decision stays open after a wrong answer.
 void Narrator::TellQuestion()
 {
-    const auto &question = session.OpenQuestion();
-    const auto &decision = session.OpenDecision();
-    if (!question && !decision) {
+    const auto &question = session.Aids().OpenQuestion();
+    if (!question) {
         openTold.reset();
         return;
     }
-    const QString text = question ? question->Text : decision->Text;
+    const QString &text = question->Text;
     if (openTold != text)
         announcer.Say(text);
     openTold = text;
@@ -40,8 +37,8 @@ void Narrator::TellQuestion()
 
 void Narrator::TellAnswer()
 {
-    const QStringList told{session.Feedback(), session.Score()};
-    if (session.CurrentPhase() == RunSession::Phase::Walking) {
+    const QStringList told{session.Aids().Feedback(), session.Aids().Score()};
+    if (session.State().Current == RunSession::Phase::Walking) {
         held = told;
         return;
     }

@@ -21,7 +21,7 @@ OverviewBand::OverviewBand(RunSession &session, const OverviewControls &controls
 
 void OverviewBand::ShowSliderState()
 {
-    controls.step->setEnabled(session.CanPickEntry());
+    controls.step->setEnabled(session.State().CanPickEntry);
 }
 
 void OverviewBand::ShowSlider()
@@ -33,17 +33,16 @@ void OverviewBand::ShowSlider()
 
 void OverviewBand::ShowCounters()
 {
-    const RunCounters &counted = session.Overview().CountersAt(session.History().OnView());
-    controls.comparisons->setText(tr("Vergleiche: %1").arg(counted.Comparisons));
-    controls.exchanges->setText(tr("Vertauschungen: %1").arg(counted.Exchanges));
-    controls.calls->setText(tr("Aufrufe: %1").arg(counted.Calls));
-    controls.depth->setText(tr("Tiefe: %1").arg(counted.Depth));
+    const EntryView &view = session.View();
+    controls.comparisons->setText(view.Comparisons);
+    controls.exchanges->setText(view.Exchanges);
+    controls.calls->setText(view.Calls);
+    controls.depth->setText(view.Depth);
 }
 
 void OverviewBand::ShowArray()
 {
-    const RunArray &array = session.Overview().ArrayAt(session.History().OnView());
-    controls.array->setText(tr("Feld F: %1").arg(array.Text()));
+    controls.array->setText(session.View().Field);
 }
 
 void OverviewBand::SliderMoved(int value)

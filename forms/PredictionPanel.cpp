@@ -44,8 +44,10 @@ PredictionPanel::PredictionPanel(RunSession &session, const PredictionControls &
     controls.picture->installEventFilter(this);
     controls.ask->installEventFilter(this);
     controls.decide->installEventFilter(this);
-    connect(controls.ask, &QCheckBox::toggled, &session, &RunSession::SetAsking);
-    connect(controls.decide, &QCheckBox::toggled, &session, &RunSession::SetDeciding);
+    for (const Aid aid : {Aid::Predictions, Aid::Decisions}) {
+        connect(BoxOf(aid), &QCheckBox::toggled, &session,
+                [&session, aid](bool asks) { session.SetAidAsking(aid, asks); });
+    }
     connect(&session, &RunSession::ActiveAidChanged, this, &PredictionPanel::ShowActiveAid);
     connect(&session, &RunSession::QuestionChanged, this, &PredictionPanel::ShowQuestion);
     ShowActiveAid();
@@ -54,17 +56,22 @@ PredictionPanel::PredictionPanel(RunSession &session, const PredictionControls &
 // The session lets one aid ask at a time; the boxes only show which.
 void PredictionPanel::ShowActiveAid()
 {
-    const RunSession::Aid active = session.ActiveAid();
-    for (const auto &[box, aid] : {std::pair{controls.ask, RunSession::Aid::Predictions},
-                                   std::pair{controls.decide, RunSession::Aid::Decisions}}) {
+    const Aid active = session.Aids().Active();
+    for (const Aid aid : {Aid::Predictions, Aid::Decisions}) {
+        QCheckBox *box = BoxOf(aid);
         const QSignalBlocker quiet(box);
         box->setChecked(active == aid);
     }
 }
 
+QCheckBox *PredictionPanel::BoxOf(Aid aid) const
+{
+    return aid == Aid::Decisions ? controls.decide : controls.ask;
+}
+
 void PredictionPanel::AnswerPosition(qint32 position)
 {
-    const auto &question = session.OpenQuestion();
+    const auto &question = session.Aids().OpenQuestion();
     if (question && question->AsksForPosition())
         session.Answer(position - question->FirstPosition);
 }
@@ -90,26 +97,23 @@ bool PredictionPanel::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-// The question on view is the open question or decision, or none; its
-// buttons follow it. A label tells a screen reader of its new name itself,
-// and only when its text changes. The focus moves to a new answer before the
-// old answers go, so that a screen reader hears one move, not two.
+// The question on view is the open question, or none; its buttons follow it. A label tells a screen
+// reader of its new name itself, and only when its text changes. The focus moves to a new answer
+// before the old answers go, so that a screen reader hears one move, not two.
 void PredictionPanel::ShowQuestion()
 {
-    const auto &question = session.OpenQuestion();
-    const auto &decision = session.OpenDecision();
-    controls.question->setText(question ? question->Text : (decision ? decision->Text : QString()));
-    controls.feedback->setText(session.Feedback());
-    controls.score->setText(session.Score());
+    const auto &question = session.Aids().OpenQuestion();
+    controls.question->setText(question ? question->Text : QString());
+    controls.feedback->setText(session.Aids().Feedback());
+    controls.score->setText(session.Aids().Score());
     for (QShortcut *key : std::as_const(digitKeys))
         key->setEnabled(question && question->AsksForPosition());
-    // After a wrong answer the decision stays, and so do its answers.
-    if (decision && decision->Pause == decisionOnView)
+    // After a wrong answer a question the walk waits for stays, and so do its answers.
+    if (question && question->WalkWaits && question->Pause == decisionOnView)
         return;
     const bool answerHadFocus = AnswerHasFocus();
     // A right answer lets the walk go on: the answers hold the focus until it pauses.
-    if (answerHadFocus && !question && !decision
-        && session.CurrentPhase() == RunSession::Phase::Walking)
+    if (answerHadFocus && !question && session.State().Current == RunSession::Phase::Walking)
         return;
 
     const bool focusNearby = FocusNearby();
@@ -117,10 +121,8 @@ void PredictionPanel::ShowQuestion()
     ++answersBuilt;
     decisionOnView.reset();
     if (question)
-        ShowPredictionAnswers();
-    if (decision)
-        ShowDecisionAnswers();
-    if (decision && focusNearby)
+        ShowAnswersOf(*question);
+    if (question && question->WalkWaits && focusNearby)
         answerButtons.first()->setFocus();
     else if (answerHadFocus)
         controls.stepButton->setFocus();
@@ -131,41 +133,33 @@ void PredictionPanel::ShowQuestion()
     }
 }
 
-void PredictionPanel::ShowPredictionAnswers()
+// The answers of a question the walk waits for, which stays open over
+// several tries, each say the question; they lie two to a row where each
+// fits in half the column, else one to a row.
+void PredictionPanel::ShowAnswersOf(const AidQuestion &question)
 {
-    const PredictionQuestion &question = *session.OpenQuestion();
-    for (const PredictionQuestion::Answer &answer : question.Answers) {
+    if (question.WalkWaits)
+        decisionOnView = question.Pause;
+    int widest = 0;
+    for (const AidQuestion::Answer &answer : question.Answers) {
         QPushButton *button = NewAnswer(answer.Caption, answer.AccessibleName);
         const auto index = static_cast<int>(answerButtons.size());
         connect(button, &QPushButton::clicked, this, [this, index, built = answersBuilt] {
             if (AnswersOpen(built))
                 session.Answer(index);
         });
+        if (question.WalkWaits) {
+            button->setAccessibleDescription(question.Text);
+            widest = std::max(widest, button->sizeHint().width());
+        }
         answerButtons << button;
     }
-    ShowAnswers(question.AsksForPosition() ? kPositionColumns : kWordColumns, controls.ask);
-}
-
-// Two answers to a row where each fits in half the column, else one.
-void PredictionPanel::ShowDecisionAnswers()
-{
-    const PartitionDecision &decision = *session.OpenDecision();
-    decisionOnView = decision.Pause;
-    int widest = 0;
-    for (const QString &caption : decision.Answers) {
-        QPushButton *button = NewAnswer(caption, caption);
-        button->setAccessibleDescription(decision.Text);
-        const auto index = static_cast<int>(answerButtons.size());
-        connect(button, &QPushButton::clicked, this, [this, index, built = answersBuilt] {
-            if (AnswersOpen(built))
-                session.Decide(index);
-        });
-        widest = std::max(widest, button->sizeHint().width());
-        answerButtons << button;
+    int columns = question.AsksForPosition() ? kPositionColumns : kWordColumns;
+    if (question.WalkWaits) {
+        const int spacing = controls.answerLayout->horizontalSpacing();
+        columns = kWordColumns * widest + spacing <= controls.answers->width() ? kWordColumns : 1;
     }
-    const int spacing = controls.answerLayout->horizontalSpacing();
-    const bool twoFit = kWordColumns * widest + spacing <= controls.answers->width();
-    ShowAnswers(twoFit ? kWordColumns : 1, controls.decide);
+    ShowAnswers(columns, BoxOf(question.By));
 }
 
 QPushButton *PredictionPanel::NewAnswer(const QString &caption, const QString &accessibleName)
@@ -190,7 +184,7 @@ void PredictionPanel::ShowAnswers(int columns, QWidget *after)
 
 bool PredictionPanel::AnswersOpen(qint32 built) const
 {
-    return built == answersBuilt && (session.OpenQuestion() || session.OpenDecision());
+    return built == answersBuilt && session.Aids().OpenQuestion();
 }
 
 // The window's focus widget, whether the window is active or not.
@@ -210,9 +204,9 @@ bool PredictionPanel::AnswerHasFocus() const
 // Only the cells of the current call's panel answer, in the rows of its own level.
 qint32 PredictionPanel::PositionAt(QPoint point) const
 {
-    if (!session.HasEntryOnView())
+    if (!session.History().HasEntryOnView())
         return 0;
-    const CallState &call = session.EntryOnView().Call;
+    const CallState &call = session.History().EntryOnView().Call;
     if (point.y() < call.Y || point.y() >= call.Y + CallGeometry::kLevelHeight)
         return 0;
     const qint32 position = CallGeometry::PositionAt(point.x(), call.X, call.AnzWerte);

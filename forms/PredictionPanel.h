@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AidQuestion.h"
+
 #include <QList>
 #include <QObject>
 
@@ -51,26 +53,27 @@ public:
     // The digit keys work anywhere in `window`, while a position is asked for.
     PredictionPanel(RunSession &session, const PredictionControls &controls, QWidget &window);
 
-    // The buttons of the open question's or decision's answers, in its order
-    // (while the walk goes on after a right decision, that decision's).
-    const QList<QPushButton *> &AnswerButtons() const { return answerButtons; }
-
 protected:
     // A click on the picture answers with the cell it hits; Return ticks
     // either check box, as it presses every aid.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The buttons of the open question's or decision's answers, which only
+    // the tests read.
+    friend struct TestSeam;
+
     void ShowActiveAid();
     void ShowQuestion();
     // The answer buttons, `columns` to a row, after the check box that asked
     // for them in the tab order.
     void ShowAnswers(int columns, QWidget *after);
     QPushButton *NewAnswer(const QString &caption, const QString &accessibleName);
-    // The answers of a prediction, of a decision.
-    void ShowPredictionAnswers();
-    void ShowDecisionAnswers();
-    // The answers built `built`-th are those of the open question or decision.
+    // The answers of the open question.
+    void ShowAnswersOf(const AidQuestion &question);
+    // The check box that lets `aid` ask.
+    QCheckBox *BoxOf(Aid aid) const;
+    // The answers built `built`-th are those of the open question.
     bool AnswersOpen(qint32 built) const;
     // The focus is on the step button or in the column.
     bool FocusNearby() const;
@@ -81,8 +84,10 @@ private:
 
     RunSession &session;
     const PredictionControls controls;
+    // The open question's or decision's answers, in its order (while the
+    // walk goes on after a right decision, that decision's).
     QList<QPushButton *> answerButtons;
-    // The pause of the decision whose answers are on view.
+    // The pause of the question the walk waits for whose answers are on view.
     std::optional<qint32> decisionOnView;
     // How many times answers were built: a button answers only while its
     // question is open, never one asked after it.

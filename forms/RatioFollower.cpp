@@ -33,7 +33,7 @@ void RatioFollower::ScreenChanged(QScreen *screen)
 // pause that ends the step brings the entry that this redraws.
 void RatioFollower::Apply()
 {
-    if (wanted == surface.Ratio() || session.CurrentPhase() == RunSession::Phase::Walking)
+    if (wanted == surface.Ratio() || session.State().Current == RunSession::Phase::Walking)
         return;
     session.SetPictureRatio(wanted);
 }

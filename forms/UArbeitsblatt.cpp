@@ -1,4 +1,5 @@
 #include "UArbeitsblatt.h"
+#include "ui_UArbeitsblatt.h"
 
 #include "FormFonts.h"
 #include "WorksheetDocument.h"
@@ -13,14 +14,15 @@
 
 TfrmArbeitsblatt::TfrmArbeitsblatt(const ValueSet &run, WorksheetListing listing, QWidget *parent)
     : QDialog(parent)
+    , ui(std::make_unique<Ui::TfrmArbeitsblatt>())
     , run(run)
     , listing(std::move(listing))
 {
     {
         const FormFonts::WhileBuilding fonts(this);
-        setupUi(this);
+        ui->setupUi(this);
     }
-    lblWerte->setText(tr("Feld F: %1").arg(WorksheetContent::ValuesText(run)));
+    ui->lblWerte->setText(WorksheetContent::ValuesLine(run));
 }
 
 TfrmArbeitsblatt::~TfrmArbeitsblatt() = default;
@@ -33,7 +35,7 @@ QString TfrmArbeitsblatt::ProposedFileName(const ValueSet &run)
 
 WorksheetKind TfrmArbeitsblatt::ChosenKind() const
 {
-    return optLoesungsblatt->isChecked() ? WorksheetKind::Solution : WorksheetKind::Exercise;
+    return ui->optLoesungsblatt->isChecked() ? WorksheetKind::Solution : WorksheetKind::Exercise;
 }
 
 WorksheetDocument TfrmArbeitsblatt::ChosenSheet() const

@@ -1,12 +1,15 @@
 #pragma once
 
-#include "ui_UArbeitsblatt.h"
-
 #include "TFeld.h"
 #include "WorksheetContent.h"
 #include "WorksheetListing.h"
 
 #include <QDialog>
+#include <memory>
+
+namespace Ui {
+class TfrmArbeitsblatt;
+}
 
 class QPrinter;
 class WorksheetDocument;
@@ -17,7 +20,7 @@ class WorksheetDocument;
 // content and layout are the aids' (WorksheetContent, WorksheetDocument).
 // A system dialog cancelled changes nothing; a file that cannot be written
 // or a printer that fails is told in a message box.
-class TfrmArbeitsblatt : public QDialog, public Ui::TfrmArbeitsblatt
+class TfrmArbeitsblatt : public QDialog
 {
     Q_OBJECT
 
@@ -41,6 +44,9 @@ public slots:
     void cmdPdfClick();
 
 private:
+    // The controls of its form; no other class reaches them.
+    std::unique_ptr<Ui::TfrmArbeitsblatt> ui;
+
     WorksheetDocument ChosenSheet() const;
 
     const ValueSet run;

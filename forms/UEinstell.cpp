@@ -1,4 +1,5 @@
 #include "UEinstell.h"
+#include "ui_UEinstell.h"
 
 #include "EnterKey.h"
 #include "ExampleValues.h"
@@ -27,23 +28,26 @@ std::optional<qint32> IntegerFrom(const QString &text)
 
 TfrmEinstell::TfrmEinstell(RunSession &session, QWidget *parent)
     : QDialog(parent)
+    , ui(std::make_unique<Ui::TfrmEinstell>())
     , session(session)
 {
     {
         const FormFonts::WhileBuilding fonts(this);
-        setupUi(this);
+        ui->setupUi(this);
     }
-    for (QLabel *label : {Label1, Label2, Label3})
+    for (QLabel *label : {ui->Label1, ui->Label2, ui->Label3})
         label->adjustSize();
     // A title bar without system menu and without any of its boxes.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     // Shown where it was laid out, not centred over the main window.
     move(kDesignedPlace);
-    updnAnzwerte->Associate(edtAnzwerte);
+    ui->updnAnzwerte->Associate(ui->edtAnzwerte);
     FormCreate();
     // Ready values chosen outside the dialog are shown as if typed.
     connect(&session, &RunSession::ValuesChosen, this, &TfrmEinstell::ShowWerte);
 }
+
+TfrmEinstell::~TfrmEinstell() = default;
 
 void TfrmEinstell::FormCreate()
 {
@@ -57,9 +61,9 @@ void TfrmEinstell::FormCreate()
 
 void TfrmEinstell::InitGrid()
 {
-    SAusgabe->SetCells(0, ValueGrid::kHeadRow, tr("Element"));
-    SAusgabe->SetCells(0, ValueGrid::kValueRow, tr("Wert"));
-    SAusgabe->SetColWidth(0, kHeadColWidth);
+    ui->SAusgabe->SetCells(0, ValueGrid::kHeadRow, tr("Element"));
+    ui->SAusgabe->SetCells(0, ValueGrid::kValueRow, tr("Wert"));
+    ui->SAusgabe->SetColWidth(0, kHeadColWidth);
 }
 
 void TfrmEinstell::ClearWerte()
@@ -73,10 +77,10 @@ void TfrmEinstell::ClearWerte()
 void TfrmEinstell::ShowWerte()
 {
     const ValueSet held = session.SettingsValues();
-    SAusgabe->SetColCount(held.AnzWerte + 1);
+    ui->SAusgabe->SetColCount(held.AnzWerte + 1);
     for (qint32 i = 1; i <= held.AnzWerte; ++i) {
-        SAusgabe->SetCells(i, ValueGrid::kHeadRow, QString::number(i));
-        SAusgabe->SetCells(i, ValueGrid::kValueRow, QString::number(held.Werte[i]));
+        ui->SAusgabe->SetCells(i, ValueGrid::kHeadRow, QString::number(i));
+        ui->SAusgabe->SetCells(i, ValueGrid::kValueRow, QString::number(held.Werte[i]));
     }
 }
 
@@ -84,7 +88,7 @@ void TfrmEinstell::ShowWerte()
 // to 10; anything else would leave the count as it is.
 void TfrmEinstell::edtAnzwerteChange()
 {
-    const auto count = IntegerFrom(edtAnzwerte->text());
+    const auto count = IntegerFrom(ui->edtAnzwerte->text());
     if (count && *count >= 1 && *count <= TFeld::kCapacity)
         session.EditSettings(ValueSet{session.SettingsValues().Werte, *count});
     ShowWerte();
@@ -118,7 +122,7 @@ void TfrmEinstell::cmdSaveClick()
 {
     session.Configure();
     accept();
-    session.SetPacing(CbxUseTimer->isChecked(), TbrSpeed->value());
+    session.SetPacing(ui->CbxUseTimer->isChecked(), ui->TbrSpeed->value());
 }
 
 // QDialog would reject on Escape and press a default button on Enter. This

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "ui_UEinstell.h"
-
 #include <QDialog>
 #include <QRandomGenerator>
+#include <memory>
+
+namespace Ui {
+class TfrmEinstell;
+}
 
 class RunSession;
 
@@ -17,13 +20,14 @@ class RunSession;
 // holds from one showing to the next. OK is its only way out: Escape does
 // nothing, and Enter presses only the button that has the focus. Closed by
 // the window system it is rejected and hands over nothing.
-class TfrmEinstell : public QDialog, public Ui::TfrmEinstell
+class TfrmEinstell : public QDialog
 {
     Q_OBJECT
 
 public:
     // `session` must outlive the dialog.
     explicit TfrmEinstell(RunSession &session, QWidget *parent = nullptr);
+    ~TfrmEinstell() override;
 
 public slots:
     void edtAnzwerteChange();
@@ -35,6 +39,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The controls of its form; no other class reaches them.
+    std::unique_ptr<Ui::TfrmEinstell> ui;
+
     void FormCreate();
     void InitGrid();
     void ClearWerte();

@@ -1,4 +1,5 @@
 #include "UInfo.h"
+#include "ui_UInfo.h"
 
 #include "AppIcon.h"
 #include "FormFonts.h"
@@ -18,40 +19,43 @@ constexpr int kPictureSize = 32;
 
 TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent)
+    , ui(std::make_unique<Ui::TAboutBox>())
 {
     {
         const FormFonts::WhileBuilding fonts(this);
-        setupUi(this);
+        ui->setupUi(this);
     }
     // A fixed dialog frame: title bar and close box, nothing to minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                    | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    Version->setText(
+    ui->Version->setText(
         tr("Version : %1 Final").arg(QString::fromLatin1(ProgramConfig::kProductVersion)));
-    ProductName->adjustSize();
-    Copyright->adjustSize();
+    ui->ProductName->adjustSize();
+    ui->Copyright->adjustSize();
 
     // Borderless and in the dialog's colour the address reads like a label,
     // yet it can be selected and copied.
-    QPalette addressPalette = Edit1->palette();
+    QPalette addressPalette = ui->Edit1->palette();
     addressPalette.setColor(QPalette::Base, palette().color(backgroundRole()));
-    Edit1->setPalette(addressPalette);
+    ui->Edit1->setPalette(addressPalette);
 }
+
+TAboutBox::~TAboutBox() = default;
 
 void TAboutBox::ShowIconPicture()
 {
     QImage picture(kPictureSize, kPictureSize, QImage::Format_RGB888);
-    picture.fill(Panel1->palette().color(Panel1->backgroundRole()));
+    picture.fill(ui->Panel1->palette().color(ui->Panel1->backgroundRole()));
     QPainter(&picture).drawImage(0, 0, AppIcon::Render(kPictureSize));
-    ProgramIcon->setPixmap(QPixmap::fromImage(picture));
+    ui->ProgramIcon->setPixmap(QPixmap::fromImage(picture));
 }
 
 void TAboutBox::showEvent(QShowEvent *event)
 {
     // Drawn when first needed: start-up does not wait for a picture that
     // only the opened box shows.
-    if (ProgramIcon->pixmap().isNull())
+    if (ui->ProgramIcon->pixmap().isNull())
         ShowIconPicture();
     CentreOnScreen();
     QDialog::showEvent(event);

@@ -1,17 +1,21 @@
 #pragma once
 
-#include "ui_UInfo.h"
-
 #include <QDialog>
+#include <memory>
+
+namespace Ui {
+class TAboutBox;
+}
 
 // The info box: what the program is, its version and whom to ask. It has no
 // state of its own; every showing looks the same.
-class TAboutBox : public QDialog, public Ui::TAboutBox
+class TAboutBox : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit TAboutBox(QWidget *parent = nullptr);
+    ~TAboutBox() override;
 
 protected:
     // Centred on the screen at every showing, whatever the main window's size;
@@ -24,6 +28,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The controls of its form; no other class reaches them.
+    std::unique_ptr<Ui::TAboutBox> ui;
+
     void ShowIconPicture();
     void CentreOnScreen();
     QMargins FrameMargins() const;

@@ -1,4 +1,5 @@
 #include "UMain.h"
+#include "ui_UMain.h"
 
 #include "CallGeometry.h"
 #include "CallTree.h"
@@ -8,14 +9,12 @@
 #include "HistoryNavigator.h"
 #include "Narrator.h"
 #include "OverviewBand.h"
-#include "PictureDescription.h"
 #include "PredictionPanel.h"
 #include "RatioFollower.h"
 #include "UArbeitsblatt.h"
 #include "UEinstell.h"
 #include "UInfo.h"
 #include "UPraesentation.h"
-#include "WalkTexts.h"
 
 #include <QCloseEvent>
 #include <QResizeEvent>
@@ -42,52 +41,56 @@ void ChangeAccessibleDescription(QWidget *widget, const QString &description)
 }
 } // namespace
 
-TfrmMain::TfrmMain(QWidget *parent, SessionProbes probes)
+TfrmMain::TfrmMain(QWidget *parent)
     : QWidget(parent)
+    , ui(std::make_unique<Ui::TfrmMain>())
     , canvas(QSize(CallGeometry::kSurfaceWidth, CallGeometry::kSurfaceHeight))
     , painter(canvas)
-    , session(canvas, painter, std::move(probes))
+    , session(canvas, painter)
 {
     {
         const FormFonts::WhileBuilding fonts(this);
-        setupUi(this);
+        ui->setupUi(this);
     }
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
 
-    for (int row = 0; row < lbxQuickSource->count(); ++row)
-        lbxQuickSource->item(row)->setSizeHint(QSize(0, kListingItemHeight));
+    for (int row = 0; row < ui->lbxQuickSource->count(); ++row)
+        ui->lbxQuickSource->item(row)->setSizeHint(QSize(0, kListingItemHeight));
 
     // A read-only line that looks like a label, yet its text can be selected and copied.
-    QPalette explainPalette = edtExplain->palette();
+    QPalette explainPalette = ui->edtExplain->palette();
     explainPalette.setColor(QPalette::Base, explainPalette.color(QPalette::Button));
-    edtExplain->setPalette(explainPalette);
+    ui->edtExplain->setPalette(explainPalette);
 
-    nextDescription = cmdNext->accessibleDescription();
+    nextDescription = ui->cmdNext->accessibleDescription();
     ShowPhase();
     connect(&session, &RunSession::StateChanged, this, &TfrmMain::ShowPhase);
     connect(&session, &RunSession::StepShown, this, &TfrmMain::ShowStepText);
     connect(&session, &RunSession::EntryShown, this, &TfrmMain::ShowEntryOnView);
     history = std::make_unique<HistoryNavigator>(
         session,
-        HistoryControls{cmdSchrittZurueck, cmdSchrittVor, lblSchrittzaehler, cmdBildKopieren},
+        HistoryControls{ui->cmdSchrittZurueck, ui->cmdSchrittVor, ui->lblSchrittzaehler,
+                        ui->cmdBildKopieren},
         *this);
     predictions = std::make_unique<PredictionPanel>(
         session,
-        PredictionControls{chkVorhersagen, chkSelbstZerlegen, lblFrage, PnlAntworten, LayAntworten,
-                           lblRueckmeldung, lblPunktestand, ImgDarstell, cmdNext, GbxLernhilfen},
+        PredictionControls{ui->chkVorhersagen, ui->chkSelbstZerlegen, ui->lblFrage,
+                           ui->PnlAntworten, ui->LayAntworten, ui->lblRueckmeldung,
+                           ui->lblPunktestand, ui->ImgDarstell, ui->cmdNext, ui->GbxLernhilfen},
         *this);
-    overview = std::make_unique<OverviewBand>(session,
-                                              OverviewControls{sldSchritt, lblVergleiche,
-                                                               lblVertauschungen, lblAufrufe,
-                                                               lblTiefe, lblFeld});
-    calls = std::make_unique<CallTree>(session, *tvwAufrufe);
-    examples = std::make_unique<ExampleChoice>(session, *cboBeispielwerte, voice);
+    overview = std::make_unique<OverviewBand>(
+        session,
+        OverviewControls{ui->sldSchritt, ui->lblVergleiche, ui->lblVertauschungen, ui->lblAufrufe,
+                         ui->lblTiefe, ui->lblFeld});
+    calls = std::make_unique<CallTree>(session, *ui->tvwAufrufe);
+    examples = std::make_unique<ExampleChoice>(session, *ui->cboBeispielwerte, voice);
     narrator = std::make_unique<Narrator>(session, voice);
     ratio = std::make_unique<RatioFollower>(session, canvas, *this);
     auto *present = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    connect(present, &QShortcut::activated, cmdPraesentation, &QPushButton::click);
-    counters = std::make_unique<ReaderStops>(QList<QWidget *>{
-        lblSchrittzaehler, lblVergleiche, lblVertauschungen, lblAufrufe, lblTiefe, lblFeld});
+    connect(present, &QShortcut::activated, ui->cmdPraesentation, &QPushButton::click);
+    counters = std::make_unique<ReaderStops>(
+        QList<QWidget *>{ui->lblSchrittzaehler, ui->lblVergleiche, ui->lblVertauschungen,
+                         ui->lblAufrufe, ui->lblTiefe, ui->lblFeld});
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -112,12 +115,12 @@ void TfrmMain::showEvent(QShowEvent *event)
 void TfrmMain::FormShow()
 {
     ratio->Follow();
-    painter.ClearDrawing(lbxQuickSource->font());
-    ImgDarstell->SetCanvas(&canvas);
+    painter.ClearDrawing(ui->lbxQuickSource->font());
+    ui->ImgDarstell->SetCanvas(&canvas);
     pictureShown = &canvas;
     // Automatic mode on, then the worker.
     session.CreateWorker();
-    lbxQuickSource->setFocus();
+    ui->lbxQuickSource->setFocus();
 }
 
 void TfrmMain::keyPressEvent(QKeyEvent *event)
@@ -129,8 +132,8 @@ void TfrmMain::keyPressEvent(QKeyEvent *event)
 void TfrmMain::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    GbxUeberblick->setGeometry(kBandMargin, kBandTop, width() - 2 * kBandMargin,
-                               height() - kBandTop - kBandMargin);
+    ui->GbxUeberblick->setGeometry(kBandMargin, kBandTop, width() - 2 * kBandMargin,
+                                   height() - kBandTop - kBandMargin);
 }
 
 // The worker is ended and joined before any control goes, so no step of it
@@ -173,8 +176,8 @@ void TfrmMain::cmdSchrittVorClick()
 void TfrmMain::cmdPraesentationClick()
 {
     if (!presentation) {
-        presentation
-            = std::make_unique<TfrmPraesentation>(session, ListingLines(), lbxQuickSource->font());
+        presentation = std::make_unique<TfrmPraesentation>(session, ListingLines(),
+                                                           ui->lbxQuickSource->font());
     }
     presentation->Present(screen());
 }
@@ -184,13 +187,14 @@ void TfrmMain::cmdArbeitsblattClick()
     const std::optional<ValueSet> run = SortableValues();
     if (!run)
         return;
-    TfrmArbeitsblatt dialog(*run, WorksheetListing{ListingLines(), lbxQuickSource->font()}, this);
+    TfrmArbeitsblatt dialog(*run, WorksheetListing{ListingLines(), ui->lbxQuickSource->font()},
+                            this);
     dialog.exec();
 }
 
 std::optional<ValueSet> TfrmMain::SortableValues() const
 {
-    if (!session.CanConfigure() || !session.CanStart())
+    if (!session.State().CanConfigure || !session.State().CanStart)
         return std::nullopt;
     return session.NextRun();
 }
@@ -198,8 +202,8 @@ std::optional<ValueSet> TfrmMain::SortableValues() const
 QStringList TfrmMain::ListingLines() const
 {
     QStringList lines;
-    for (int row = 0; row < lbxQuickSource->count(); ++row)
-        lines << lbxQuickSource->item(row)->text();
+    for (int row = 0; row < ui->lbxQuickSource->count(); ++row)
+        lines << ui->lbxQuickSource->item(row)->text();
     return lines;
 }
 
@@ -208,27 +212,27 @@ QStringList TfrmMain::ListingLines() const
 // while looking back at one, the button goes on by a step.
 void TfrmMain::ShowPhase()
 {
-    const bool betweenRuns = session.CanConfigure();
-    cmdNext->setText(betweenRuns ? tr("Sortieren") : tr("Nächster Schritt"));
-    cmdNext->setEnabled(session.CanStart());
-    cmdEinstell->setEnabled(betweenRuns);
-    cmdArbeitsblatt->setEnabled(SortableValues().has_value());
+    const bool betweenRuns = session.State().CanConfigure;
+    ui->cmdNext->setText(betweenRuns ? tr("Sortieren") : tr("Nächster Schritt"));
+    ui->cmdNext->setEnabled(session.State().CanStart);
+    ui->cmdEinstell->setEnabled(betweenRuns);
+    ui->cmdArbeitsblatt->setEnabled(SortableValues().has_value());
     // Until values are chosen the button cannot be pressed; it says why.
-    if (!session.CanStart())
-        ChangeAccessibleDescription(cmdNext,
+    if (!session.State().CanStart)
+        ChangeAccessibleDescription(ui->cmdNext,
                                     tr("Noch nicht möglich: zuerst Werte wählen, unter "
                                        "„Einstellungen“ mit OK oder unter „Beispielwerte“"));
-    else if (!session.HasEntryOnView())
-        ChangeAccessibleDescription(cmdNext, nextDescription);
+    else if (!session.History().HasEntryOnView())
+        ChangeAccessibleDescription(ui->cmdNext, nextDescription);
 }
 
-void TfrmMain::ShowStepText(const WalkStep &step)
+void TfrmMain::ShowStepText(const StepText &step)
 {
-    const qint32 line = step.Line();
-    lbxQuickSource->setCurrentRow(line);
-    lbxQuickSource->scrollToItem(lbxQuickSource->item(line));
-    edtExplain->setText(WalkTexts::Explanation(step));
-    edtExplain->setCursorPosition(0);
+    const qint32 line = step.Line;
+    ui->lbxQuickSource->setCurrentRow(line);
+    ui->lbxQuickSource->scrollToItem(ui->lbxQuickSource->item(line));
+    ui->edtExplain->setText(step.Explanation);
+    ui->edtExplain->setCursorPosition(0);
 }
 
 // The live surface, once on view, follows the walk by itself; a picture
@@ -238,14 +242,15 @@ void TfrmMain::ShowEntryOnView()
 {
     TCanvas &picture = session.PictureOnView();
     if (&picture != pictureShown || &picture != &canvas) {
-        ImgDarstell->SetCanvas(&picture);
+        ui->ImgDarstell->SetCanvas(&picture);
         pictureShown = &picture;
     }
-    ShowPictureDescription(PictureDescription::Of(session.EntryOnView()));
+    const EntryView &view = session.View();
+    ShowPictureDescription(view.Step.Explanation, view.Picture);
 }
 
-void TfrmMain::ShowPictureDescription(const QString &description)
+void TfrmMain::ShowPictureDescription(const QString &explanation, const QString &description)
 {
-    ChangeAccessibleDescription(ImgDarstell, description);
-    ChangeAccessibleDescription(cmdNext, edtExplain->text() + QLatin1Char(' ') + description);
+    ChangeAccessibleDescription(ui->ImgDarstell, description);
+    ChangeAccessibleDescription(ui->cmdNext, explanation + QLatin1Char(' ') + description);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui_UMain.h"
-
 #include "Announcer.h"
 #include "CallPanelPainter.h"
 #include "ReaderStops.h"
@@ -12,6 +10,10 @@
 
 #include <memory>
 #include <optional>
+
+namespace Ui {
+class TfrmMain;
+}
 
 class CallTree;
 class ExampleChoice;
@@ -27,13 +29,12 @@ class TfrmPraesentation;
 // that pace the walk. It shows what its run session has on view and hands
 // the learner's presses to it; the session creates the worker when the
 // window is first shown and ends it, joined, when the window is closed.
-class TfrmMain : public QWidget, public Ui::TfrmMain
+class TfrmMain : public QWidget
 {
     Q_OBJECT
 
 public:
-    // `probes` are handed to the run session; the program gives none.
-    explicit TfrmMain(QWidget *parent = nullptr, SessionProbes probes = {});
+    explicit TfrmMain(QWidget *parent = nullptr);
     ~TfrmMain() override;
 
     // Borderless and maximised over the whole available screen, also where
@@ -45,18 +46,14 @@ public:
     const RunSession &Session() const { return session; }
     // The drawing surface that ImgDarstell shows while the walk is live.
     const TCanvas &Surface() const { return canvas; }
-    // Questions about what the walk does next, below the history's controls.
-    PredictionPanel &Predictions() { return *predictions; }
-    // What a screen reader is told to say, beside what the focus brings.
-    Announcer &Voice() { return voice; }
     // The presentation, once it has been opened.
     TfrmPraesentation *Presentation() const { return presentation.get(); }
 
     // Tells a screen reader what the picture on view shows: the drawing's
-    // accessible description, and the step button's (the explanation on
-    // view, a blank, and the drawing's), so that a learner who keeps the
-    // focus on the button hears each step.
-    void ShowPictureDescription(const QString &description);
+    // accessible description, and the step button's (the step's
+    // `explanation`, a blank, and the drawing's), so that a learner who keeps
+    // the focus on the button hears each step.
+    void ShowPictureDescription(const QString &explanation, const QString &description);
 
 public slots:
     void cmdCloseClick();
@@ -80,12 +77,17 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The answer buttons, which only the tests read through the window.
+    friend struct TestSeam;
+    // The controls of its form; no other class reaches them.
+    std::unique_ptr<Ui::TfrmMain> ui;
+
     void FormShow();
     // The captions and enabled states of the step and settings buttons,
     // all from the session's phase.
     void ShowPhase();
     // Selects the step's listing line and shows its explanation.
-    void ShowStepText(const WalkStep &step);
+    void ShowStepText(const StepText &step);
     // The picture of the entry on view, and what a screen reader is told of it.
     void ShowEntryOnView();
     // The values a press of "Sortieren" would sort now, and none while the

@@ -3,12 +3,9 @@
 #include "ui_UPraesentation.h"
 
 #include "CallGeometry.h"
-#include "HistoryNavigator.h"
 #include "LegacyFonts.h"
-#include "PictureDescription.h"
 #include "RunSession.h"
 #include "TCanvas.h"
-#include "WalkTexts.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -185,15 +182,15 @@ void TfrmPraesentation::LayOut()
 
 void TfrmPraesentation::ShowEntry()
 {
-    if (!session.HasEntryOnView()) {
+    if (!session.History().HasEntryOnView()) {
         ShowPicture();
         return;
     }
-    const WalkPause &entry = session.EntryOnView();
-    ui->lblZeile->setText(listing.value(entry.Step.Line()));
-    ui->lblErklaerung->setText(WalkTexts::Explanation(entry.Step));
-    ui->lblZaehler->setText(HistoryNavigator::CounterText(session));
-    const QString description = PictureDescription::Of(entry);
+    const EntryView &view = session.View();
+    ui->lblZeile->setText(listing.value(view.Step.Line));
+    ui->lblErklaerung->setText(view.Step.Explanation);
+    ui->lblZaehler->setText(view.Counter);
+    const QString &description = view.Picture;
     if (ui->ImgBild->accessibleDescription() != description)
         ui->ImgBild->setAccessibleDescription(description);
     ShowPicture();
@@ -206,10 +203,10 @@ void TfrmPraesentation::ShowPicture()
     if (!isVisible())
         return;
     const qreal ratio = TCanvas::UsableRatio(scale * devicePixelRatioF());
-    if (!session.HasEntryOnView())
+    if (!session.History().HasEntryOnView())
         ui->ImgBild->SetCanvas(&session.PictureOnView());
     else
-        ui->ImgBild->SetCanvas(&session.PictureOnViewAt(ratio));
+        ui->ImgBild->SetCanvas(&session.PictureOnView(ratio));
 }
 
 void TfrmPraesentation::SetBlacked(bool black)

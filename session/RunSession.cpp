@@ -6,12 +6,10 @@
 
 #include <QTimer>
 
-RunSession::RunSession(TCanvas &surface, CallPanelPainter &painter, SessionProbes probes,
-                       QObject *parent)
+RunSession::RunSession(TCanvas &surface, CallPanelPainter &painter, QObject *parent)
     : QObject(parent)
     , surface(surface)
     , painter(painter)
-    , handshakeProbe(std::move(probes.handshake))
     , stepTimer(new QTimer(this))
     , history(surface, painter)
 {
@@ -20,6 +18,12 @@ RunSession::RunSession(TCanvas &surface, CallPanelPainter &painter, SessionProbe
     // learner set the interval to the millisecond.
     stepTimer->setTimerType(Qt::PreciseTimer);
     connect(stepTimer, &QTimer::timeout, this, &RunSession::TmrGoTimer);
+}
+
+void RunSession::SetProbes(SessionProbes probes)
+{
+    Q_ASSERT(!worker);
+    handshakeProbe = std::move(probes.handshake);
     history.SetReplayProbe(std::move(probes.replay));
 }
 
@@ -77,7 +81,7 @@ void RunSession::GoOn()
         PutOnView(history.OnView() + 1);
         return;
     }
-    if (!worker || (CanConfigure() && !configured))
+    if (!worker || closed || (CanConfigure() && !configured))
         return;
     CloseQuestion();
     if (CanConfigure()) {
@@ -118,48 +122,36 @@ void RunSession::ShowEntry(qint32 index)
         PutOnView(index);
 }
 
-void RunSession::SetAsking(bool ask)
+void RunSession::SetAidAsking(Aid aid, bool asks)
 {
-    if (ask)
-        SetActiveAid(Aid::Predictions);
-    else if (ActiveAid() == Aid::Predictions)
+    if (asks)
+        SetActiveAid(aid);
+    else if (aids.Active() == aid)
         SetActiveAid(Aid::None);
 }
 
+// A question the walk waits for is open only while the newest pause is on
+// view, so the walk waits there for its go-on. After any other answer the
+// walk waits at its pause; in automatic mode its timer runs again.
 void RunSession::Answer(qint32 chosen)
 {
+    const std::optional<AidQuestion> &open = aids.OpenQuestion();
+    const bool walkWaits = open && open->WalkWaits;
     if (!aids.Answer(chosen))
         return;
-    emit QuestionChanged();
-    emit Answered();
-    // The walk waits at its pause; in automatic mode its timer runs again.
-    ArmTimer();
-}
-
-void RunSession::SetDeciding(bool decide)
-{
-    if (decide)
-        SetActiveAid(Aid::Decisions);
-    else if (ActiveAid() == Aid::Decisions)
-        SetActiveAid(Aid::None);
-}
-
-// A decision is open only while the newest pause is on view, so the walk
-// waits there for its go-on.
-void RunSession::Decide(qint32 chosen)
-{
-    if (!aids.Decide(chosen))
-        return;
-    if (!aids.OpenDecision()) {
+    if (walkWaits && !aids.AnyOpen()) {
         SetPhase(Phase::Walking);
         worker->ResumeStep();
     }
     emit QuestionChanged();
     emit Answered();
+    if (!walkWaits)
+        ArmTimer();
 }
 
 void RunSession::Close()
 {
+    closed = true;
     stepTimer->stop();
     if (worker)
         worker->Close();
@@ -175,19 +167,13 @@ bool RunSession::CanGoBack() const
     return WalkStill() && history.OnView() > 0;
 }
 
-TCanvas &RunSession::PictureOnView()
+TCanvas &RunSession::PictureOnView(std::optional<qreal> ratio)
 {
-    if (phase == Phase::LookingBack)
-        return history.Picture(history.OnView());
-    return surface;
-}
-
-TCanvas &RunSession::PictureOnViewAt(qreal ratio)
-{
-    TCanvas &onView = PictureOnView();
-    if (onView.Ratio() == ratio)
+    TCanvas &onView = phase == Phase::LookingBack ? history.Picture(history.OnView()) : surface;
+    if (!ratio || onView.Ratio() == *ratio)
         return onView;
-    return history.Picture(history.OnView(), ratio);
+    Q_ASSERT(history.HasEntryOnView());
+    return history.Picture(history.OnView(), *ratio);
 }
 
 void RunSession::SetPictureRatio(qreal ratio)
@@ -197,23 +183,29 @@ void RunSession::SetPictureRatio(qreal ratio)
 }
 
 // One walk over the values, window-less, tells the history how many pauses
-// the run has and the aids what each pause will bring.
+// the run has and the aids what each pause will bring. The history takes its
+// first picture from the surface before the worker may draw on it. Between
+// runs the worker waits for one, and a closed worker is never asked, so it
+// takes the run.
 void RunSession::StartRun()
 {
     const ValueSet run = NextRun();
     const QList<WalkPause> pauses = RunLookAhead::Of(run);
     history.Start(run, static_cast<qint32>(pauses.size()));
+    view = EntryView{};
     overview.Start(pauses);
     aids.Start(pauses);
     emit QuestionChanged();
     SetPhase(Phase::Walking);
-    worker->StartRun(run);
+    [[maybe_unused]] const bool started = worker->StartRun(run);
+    Q_ASSERT(started);
 }
 
 void RunSession::StepAnnounced(const WalkStep &step)
 {
     announced = step;
-    emit StepShown(step);
+    announcedText = StepText::Of(step);
+    emit StepShown(announcedText);
 }
 
 // The step is on view; before the worker waits, the timer runs in automatic
@@ -222,7 +214,7 @@ void RunSession::Paused(const CallState &call)
 {
     history.Add(WalkPause{announced, call});
     SetPhase(Phase::Paused);
-    emit EntryShown();
+    ShowEntryView(announcedText);
     aids.PauseOnView();
     emit QuestionChanged();
     ArmTimer();
@@ -241,7 +233,7 @@ void RunSession::RunEnded()
     nextRun = settings;
     history.Add(WalkPause{announced, CallState{}});
     SetPhase(Phase::Finished);
-    emit EntryShown();
+    ShowEntryView(announcedText);
     // The answers of the decision that led here go with the walk.
     emit QuestionChanged();
 }
@@ -263,14 +255,15 @@ void RunSession::SetPhase(Phase next)
     PublishState();
 }
 
-RunSession::Published RunSession::Current() const
+RunSession::RunState RunSession::State() const
 {
-    return Published{phase, CanStart(), CanGoBack(), CanGoForward(), CanPickEntry()};
+    return RunState{phase,       configured,     CanConfigure(), WalkStill(),
+                    CanGoBack(), CanGoForward(), CanPickEntry()};
 }
 
 void RunSession::PublishState()
 {
-    const Published now = Current();
+    const RunState now = State();
     if (now == published)
         return;
     published = now;
@@ -301,12 +294,19 @@ void RunSession::PutOnView(qint32 index)
         stepTimer->stop();
         CloseQuestion();
         SetPhase(Phase::LookingBack);
-    } else if (EntryOnView().RunEnd()) {
+    } else if (history.EntryOnView().RunEnd()) {
         SetPhase(Phase::Finished);
     } else {
         SetPhase(Phase::Paused);
         ArmTimer();
     }
-    emit StepShown(EntryOnView().Step);
+    const StepText step = StepText::Of(history.EntryOnView().Step);
+    emit StepShown(step);
+    ShowEntryView(step);
+}
+
+void RunSession::ShowEntryView(const StepText &step)
+{
+    view = EntryView::Of(history, overview, step);
     emit EntryShown();
 }

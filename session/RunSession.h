@@ -1,11 +1,13 @@
 #pragma once
 
 #include "AidRounds.h"
+#include "EntryView.h"
 #include "HandshakePoint.h"
 #include "IWalkListener.h"
 #include "PictureReplay.h"
 #include "RunHistory.h"
 #include "RunOverview.h"
+#include "StepText.h"
 #include "WalkPause.h"
 
 #include <QObject>
@@ -17,9 +19,9 @@ class QTimer;
 class TCanvas;
 class TQuicksort;
 
-// What a test may watch of a run from inside, given when the session is
-// made: the worker's handshake points and the replay of an older entry's
-// picture. The program gives none.
+// What a test may watch of a run from inside: the worker's handshake points
+// and the replay of an older entry's picture. The program gives none; a test
+// hands them over through its seam before the worker is created.
 struct SessionProbes
 {
     HandshakeProbe handshake;
@@ -51,12 +53,11 @@ public:
         Finished, // the run has ended and its end is on view: a go-on starts the next
     };
     Q_ENUM(Phase)
-    using Aid = AidRounds::Aid;
+    using Aid = ::Aid;
 
     // The worker draws the walk with `painter` onto `surface`, the surface a
     // window shows; both must outlive the session.
-    RunSession(TCanvas &surface, CallPanelPainter &painter, SessionProbes probes = {},
-               QObject *parent = nullptr);
+    RunSession(TCanvas &surface, CallPanelPainter &painter, QObject *parent = nullptr);
     ~RunSession() override;
 
     // Automatic mode on, and the one worker, waiting for the first run.
@@ -85,8 +86,6 @@ public:
     // otherwise closes an open question or decision and starts a run or lets
     // the paused walk go on. A press while a step is worked out changes nothing.
     void GoOn();
-    // The step timer's tick: switches the timer off and lets a paused walk go on.
-    void TmrGoTimer();
     // "Schritt zurück": the entry before the one on view, while CanGoBack.
     void Back();
     // "Schritt vor": the next newer entry, or on through a paused run, while
@@ -94,72 +93,59 @@ public:
     void Forward();
     // Shows entry `index` (from 0) of the run, while CanPickEntry.
     void ShowEntry(qint32 index);
-    // Whether the pauses from the next one on ask their prediction question.
-    // Asking stops the decisions.
-    void SetAsking(bool asking);
-    // Answers the open question with answer `chosen` (from 0).
+    // Whether `aid` asks at the pauses from the next one on. One aid asking
+    // stops the other; `asks` false stops `aid` alone.
+    void SetAidAsking(Aid aid, bool asks);
+    // Answers the open question with answer `chosen` (from 0). A question
+    // the learner answers in the walk's place lets the walk go on by one step
+    // when the answer is right; after a wrong one it stays open.
     void Answer(qint32 chosen);
-    // Whether the learner makes the decisions that follow the pauses from
-    // the next one on. Deciding stops the predictions.
-    void SetDeciding(bool deciding);
-    // Answers the open decision with answer `chosen` (from 0). A right answer
-    // lets the walk go on by one step; after a wrong one the decision stays
-    // open.
-    void Decide(qint32 chosen);
     // Ends the worker, joined; nothing of the run moves any more.
     void Close();
 
-    // What the windows follow; each changes only with StateChanged.
-    Phase CurrentPhase() const { return phase; }
-    // The settings have been confirmed once: the step button can start a run.
-    bool CanStart() const { return configured; }
-    // No run is under way: the settings may change.
-    bool CanConfigure() const { return phase == Phase::Ready || phase == Phase::Finished; }
-    // The walk stands still: the worker waits at a pause or the run has ended.
-    bool WalkStill() const;
-    // "Schritt zurück": the walk stands still and an earlier entry exists.
-    bool CanGoBack() const;
-    // "Schritt vor": a run is under way or looked back at.
-    bool CanGoForward() const { return !CanConfigure(); }
-    // Any entry of the run can be picked (the step slider, the call tree):
-    // the walk stands still at one.
-    bool CanPickEntry() const { return HasEntryOnView() && WalkStill(); }
-    // Which aid asks at the live pauses from the next one on, at most one.
-    Aid ActiveAid() const { return aids.Active(); }
+    // The phase of the run and what is usable in it.
+    struct RunState
+    {
+        Phase Current = Phase::Ready;
+        // The settings have been confirmed once: the step button can start a run.
+        bool CanStart = false;
+        // No run is under way: the settings may change.
+        bool CanConfigure = true;
+        // The walk stands still: the worker waits at a pause or the run has ended.
+        bool WalkStill = false;
+        // "Schritt zurück": the walk stands still and an earlier entry exists.
+        bool CanGoBack = false;
+        // "Schritt vor": a run is under way or looked back at.
+        bool CanGoForward = false;
+        // Any entry of the run can be picked (the step slider, the call
+        // tree): the walk stands still at one.
+        bool CanPickEntry = false;
 
-    // The run's entries. An entry is on view once the first pause has been.
+        bool operator==(const RunState &) const = default;
+    };
+
+    // What the windows follow; it changes only with StateChanged.
+    RunState State() const;
+    // The aids' rounds: which aid asks at the live pauses from the next one
+    // on (at most one, changed only with ActiveAidChanged), the open
+    // question, and the feedback and score of the latest answer.
+    const AidRounds &Aids() const { return aids; }
+
+    // The run's entries; an entry is on view once the first pause has been.
     const RunHistory &History() const { return history; }
-    bool HasEntryOnView() const { return history.Size() > 0; }
-    /* HasEntryOnView() */
-    const WalkPause &EntryOnView() const { return history.Entry(history.OnView()); }
+    // What the windows show of the entry on view, formed once as it came on
+    // view; empty before the run's first entry.
+    const EntryView &View() const { return view; }
     // The picture of the entry on view: the live surface, or a drawing of
-    // an older entry made again.
-    TCanvas &PictureOnView();
-    // The same picture drawn at device pixel ratio `ratio`, for a window on
-    // another screen or at another scale: the picture on view where it is
-    // drawn at that ratio already, else one drawn again.
-    /* HasEntryOnView() */
-    TCanvas &PictureOnViewAt(qreal ratio);
+    // an older entry made again. With a `ratio`, the same picture drawn at
+    // that device pixel ratio, for a window on another screen or at another
+    // scale: the picture on view where it is drawn at that ratio already,
+    // else one drawn again (only while an entry is on view).
+    TCanvas &PictureOnView(std::optional<qreal> ratio = std::nullopt);
     // The surface and the history's pictures are drawn at `ratio` from now
     // on, the picture on view at once. Only while the walk stands still or
     // before the first run: while it works, the worker draws on the surface.
     void SetPictureRatio(qreal ratio);
-
-    // The run's counters and calls, by its entries.
-    const RunOverview &Overview() const { return overview; }
-
-    const std::optional<PredictionQuestion> &OpenQuestion() const { return aids.OpenQuestion(); }
-    // Open only at the newest pause, and never together with a question.
-    const std::optional<PartitionDecision> &OpenDecision() const { return aids.OpenDecision(); }
-    // The feedback to the latest answer of this run, and the score of the
-    // aid answered last; empty before the first answer. A prediction asked
-    // clears the feedback; a decision leaves it for the learner to finish.
-    const QString &Feedback() const { return aids.Feedback(); }
-    const QString &Score() const { return aids.Score(); }
-
-    const TQuicksort *Worker() const { return worker; }
-    const QTimer &StepTimer() const { return *stepTimer; }
-    bool Automatic() const { return automatic; }
 
 signals:
     // The phase, whether a run can start, or which of going back, going
@@ -169,9 +155,10 @@ signals:
     void ActiveAidChanged();
     // A step's listing line and explanation go on view: as the worker
     // announces it, or with an entry looked back at or the newest again.
-    void StepShown(const WalkStep &step);
+    void StepShown(const StepText &step);
     // An entry has come on view, its step shown and its picture ready:
-    // PictureOnView is the picture to show. Once per entry.
+    // PictureOnView is the picture to show and View what to say of it. Once
+    // per entry.
     void EntryShown();
     // A question or decision opened or closed, an answer was given, or the
     // run ended.
@@ -187,6 +174,21 @@ signals:
     void ValuesChosen(const ValueSet &run);
 
 private:
+    // What only the tests reach of the run: the worker, the step timer and
+    // its tick, the automatic mode and the probes.
+    friend struct TestSeam;
+    /* before CreateWorker */
+    void SetProbes(SessionProbes probes);
+
+    // The step timer's tick: switches the timer off and lets a paused walk go on.
+    void TmrGoTimer();
+
+    bool CanConfigure() const { return phase == Phase::Ready || phase == Phase::Finished; }
+    bool WalkStill() const;
+    bool CanGoBack() const;
+    bool CanGoForward() const { return !CanConfigure(); }
+    bool CanPickEntry() const { return history.HasEntryOnView() && WalkStill(); }
+
     // IWalkListener, inside the worker's hand-overs
     void StepAnnounced(const WalkStep &step) override;
     void Paused(const CallState &call) override;
@@ -202,22 +204,13 @@ private:
     // Closes the open question or decision unanswered.
     void CloseQuestion();
     void PutOnView(qint32 index);
-
-    // What StateChanged covers, as it was sent last.
-    struct Published
-    {
-        Phase phase = Phase::Ready;
-        bool canStart = false;
-        bool canGoBack = false;
-        bool canGoForward = false;
-        bool canPickEntry = false;
-        bool operator==(const Published &) const = default;
-    };
-    Published Current() const;
+    // The entry on view has changed, its step's words `step`: its view is
+    // formed, then told.
+    void ShowEntryView(const StepText &step);
 
     TCanvas &surface;
     CallPanelPainter &painter;
-    const HandshakeProbe handshakeProbe;
+    HandshakeProbe handshakeProbe;
     TQuicksort *worker = nullptr;
     QTimer *const stepTimer;
     bool automatic = false;
@@ -226,12 +219,18 @@ private:
     // The values and count of the next run; none until the first OK.
     ValueSet nextRun;
     bool configured = false;
+    // The worker has been ended: nothing starts a run any more.
+    bool closed = false;
 
     Phase phase = Phase::Ready;
-    Published published;
+    // What StateChanged covers, as it was sent last.
+    RunState published;
     RunHistory history;
     RunOverview overview;
     AidRounds aids;
-    // The step the worker announced last: the one on view at its next pause.
+    // The step the worker announced last, and its words: the one on view at
+    // its next pause.
     WalkStep announced;
+    StepText announcedText;
+    EntryView view;
 };

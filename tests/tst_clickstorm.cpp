@@ -1,6 +1,7 @@
 #include "RecordingListener.h"
 #include "ServeUntil.h"
 #include "TQuicksort.h"
+#include "TestSeam.h"
 #include "WalkRecorder.h"
 
 #include <QRandomGenerator>
@@ -47,7 +48,7 @@ void tst_ClickStorm::everyCountedGoOnIsOneStep()
     // On the UI thread only the UI thread moves the gate into or out of
     // Awaiting, so the state seen right before a go-on decides whether it counts.
     auto goOn = [&] {
-        if (sorter.GateState() == State::Awaiting)
+        if (TestSeam::GateState(sorter) == State::Awaiting)
             ++counted;
         else
             ++dropped;

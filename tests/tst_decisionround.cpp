@@ -1,4 +1,4 @@
-#include "DecisionRound.h"
+#include "AidRound.h"
 #include "RunLookAhead.h"
 #include "ValueSets.h"
 
@@ -50,12 +50,21 @@ QStringList AnswersTo(const QString &question)
     return answers.value(question);
 }
 
+// The captions of a decision's answers, in its order.
+QStringList Captions(const AidQuestion &decision)
+{
+    QStringList captions;
+    for (const AidQuestion::Answer &answer : decision.Answers)
+        captions << answer.Caption;
+    return captions;
+}
+
 // Every decision of a whole run, answered right at once, as
 // "Schritt k: question answer: reason", k the pause it follows as the step
 // counter reads it.
 QStringList DecisionsOfRun(const ValueSet &run)
 {
-    DecisionRound round;
+    AidRound round(AidTable::Decisions());
     const QList<WalkPause> pauses = RunLookAhead::Of(run);
     round.Start(pauses);
     QStringList decided;
@@ -63,10 +72,10 @@ QStringList DecisionsOfRun(const ValueSet &run)
         round.PauseOnView(true);
         if (!round.Open())
             continue;
-        const PartitionDecision decision = *round.Open();
-        if (decision.Answers != AnswersTo(decision.Text) || decision.Pause != pause)
+        const AidQuestion decision = *round.Open();
+        if (Captions(decision) != AnswersTo(decision.Text) || decision.Pause != pause)
             return {QStringLiteral("offers other answers or belongs elsewhere: ") + decision.Text};
-        const QString answer = decision.Answers.at(decision.RightAnswer);
+        const QString answer = decision.Answers.at(decision.RightAnswer).Caption;
         const QString feedback = round.Answer(decision.RightAnswer);
         if (!feedback.startsWith(QStringLiteral("Richtig! ")) || round.Open())
             return {QStringLiteral("the right answer is not taken: ") + feedback};
@@ -80,20 +89,20 @@ QStringList DecisionsOfRun(const ValueSet &run)
 // The right answers of a whole run, in the order decided.
 QStringList RightAnswers(const ValueSet &run)
 {
-    DecisionRound round;
+    AidRound round(AidTable::Decisions());
     round.Start(RunLookAhead::Of(run));
     QStringList answers;
     for (qsizetype pause = 0; pause < RunLookAhead::Of(run).size(); ++pause) {
         round.PauseOnView(true);
         if (round.Open())
-            answers << round.Open()->Answers.at(round.Open()->RightAnswer);
+            answers << round.Open()->Answers.at(round.Open()->RightAnswer).Caption;
     }
     return answers;
 }
 
 // Goes on through the run's pauses until the `number`-th decision from here
 // is open; those before it close unanswered.
-bool OpenDecision(DecisionRound &round, qint32 number)
+bool OpenDecision(AidRound &round, qint32 number)
 {
     constexpr int kMorePausesThanAnyRun = 1000;
     qint32 opened = 0;
@@ -281,7 +290,7 @@ void tst_DecisionRound::wrongAnswerLeavesTheDecisionOpen()
 {
     const QString reason
         = QStringLiteral("PosL = 4 ist größer als PosR = 3, also wird nichts vertauscht.");
-    DecisionRound round;
+    AidRound round(AidTable::Decisions());
     round.Start(RunLookAhead::Of(RunOf({1, 2, 4, 5, 6, 3})));
     QVERIFY(OpenDecision(round, 11));
     QCOMPARE(round.Open()->Text, QStringLiteral("Werden jetzt zwei Elemente vertauscht?"));
@@ -301,7 +310,7 @@ void tst_DecisionRound::onlyTheFirstAnswerCounts()
 {
     const ValueSet run = RunOf({3, 1, 2});
     const QList<WalkPause> pauses = RunLookAhead::Of(run);
-    DecisionRound round;
+    AidRound round(AidTable::Decisions());
     round.Start(pauses);
     for (qsizetype pause = 0; pause < pauses.size(); ++pause) {
         round.PauseOnView(false);

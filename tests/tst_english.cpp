@@ -1,6 +1,9 @@
+#include "ChildNamed.h"
+#include "OpenOf.h"
 #include "PredictionPanel.h"
 #include "ProgramRig.h"
 #include "ProgramTranslators.h"
+#include "TestSeam.h"
 #include "TextsOnView.h"
 #include "UEinstell.h"
 #include "UInfo.h"
@@ -99,23 +102,29 @@ private:
     {
         TfrmMain &main = rig.Main();
         result.moments[moment] = {
-            {QStringLiteral("step button"), main.cmdNext->text()},
-            {QStringLiteral("step button's description"), main.cmdNext->accessibleDescription()},
-            {QStringLiteral("explanation"), main.edtExplain->text()},
-            {QStringLiteral("picture"), main.ImgDarstell->accessibleDescription()},
-            {QStringLiteral("step counter"), main.lblSchrittzaehler->text()},
-            {QStringLiteral("question"), main.lblFrage->text()},
+            {QStringLiteral("step button"), ChildNamed<QPushButton>(main, "cmdNext")->text()},
+            {QStringLiteral("step button's description"),
+             ChildNamed<QPushButton>(main, "cmdNext")->accessibleDescription()},
+            {QStringLiteral("explanation"), ChildNamed<QLineEdit>(main, "edtExplain")->text()},
+            {QStringLiteral("picture"),
+             ChildNamed<SurfaceView>(main, "ImgDarstell")->accessibleDescription()},
+            {QStringLiteral("step counter"), ChildNamed<QLabel>(main, "lblSchrittzaehler")->text()},
+            {QStringLiteral("question"), ChildNamed<QLabel>(main, "lblFrage")->text()},
             {QStringLiteral("answers"),
-             AccessibleNames(main.Predictions().AnswerButtons()).join(QStringLiteral(", "))},
-            {QStringLiteral("feedback"), main.lblRueckmeldung->text()},
-            {QStringLiteral("score"), main.lblPunktestand->text()},
+             AccessibleNames(TestSeam::AnswerButtons(main)).join(QStringLiteral(", "))},
+            {QStringLiteral("feedback"), ChildNamed<QLabel>(main, "lblRueckmeldung")->text()},
+            {QStringLiteral("score"), ChildNamed<QLabel>(main, "lblPunktestand")->text()},
             {QStringLiteral("counters"),
-             QStringList{main.lblVergleiche->text(), main.lblVertauschungen->text(),
-                         main.lblAufrufe->text(), main.lblTiefe->text()}
+             QStringList{ChildNamed<QLabel>(main, "lblVergleiche")->text(),
+                         ChildNamed<QLabel>(main, "lblVertauschungen")->text(),
+                         ChildNamed<QLabel>(main, "lblAufrufe")->text(),
+                         ChildNamed<QLabel>(main, "lblTiefe")->text()}
                  .join(QStringLiteral(", "))},
-            {QStringLiteral("tree"), TreeLines(*main.tvwAufrufe).join(QStringLiteral(", "))},
-            {QStringLiteral("array"), main.lblFeld->text()},
-            {QStringLiteral("example values"), main.cboBeispielwerte->currentText()},
+            {QStringLiteral("tree"),
+             TreeLines(*ChildNamed<CallTreeView>(main, "tvwAufrufe")).join(QStringLiteral(", "))},
+            {QStringLiteral("array"), ChildNamed<QLabel>(main, "lblFeld")->text()},
+            {QStringLiteral("example values"),
+             ChildNamed<QComboBox>(main, "cboBeispielwerte")->currentText()},
         };
         for (QWidget *window :
              std::initializer_list<QWidget *>{&main, &rig.Settings(), &rig.About()})
@@ -136,34 +145,36 @@ private:
         TfrmMain &main = rig.Main();
         rig.Confirm(kWorkedExample, 3, false);
         Take(QStringLiteral("before the run"));
-        main.chkVorhersagen->click();
+        ChildNamed<QCheckBox>(main, "chkVorhersagen")->click();
         bool answered = false;
         for (int pause = 1; rig.ClickNextAndWait() && !rig.RunFinished(); ++pause) {
             Take(QStringLiteral("pause %1").arg(pause));
-            if (!answered && main.Session().OpenQuestion()) {
+            if (!answered && OpenOf(main.Session(), Aid::Predictions)) {
                 answered = true;
-                QTest::mouseClick(main.Predictions().AnswerButtons().at(
-                                      main.Session().OpenQuestion()->RightAnswer),
+                QTest::mouseClick(TestSeam::AnswerButtons(main).at(
+                                      OpenOf(main.Session(), Aid::Predictions)->RightAnswer),
                                   Qt::LeftButton);
                 Take(QStringLiteral("answered at pause %1").arg(pause));
-                QTest::mouseClick(main.cmdSchrittZurueck, Qt::LeftButton);
+                QTest::mouseClick(ChildNamed<QPushButton>(main, "cmdSchrittZurueck"),
+                                  Qt::LeftButton);
                 Take(QStringLiteral("a step back from pause %1").arg(pause));
-                QTest::mouseClick(main.cmdSchrittVor, Qt::LeftButton);
+                QTest::mouseClick(ChildNamed<QPushButton>(main, "cmdSchrittVor"), Qt::LeftButton);
             }
         }
         Take(QStringLiteral("the end"));
 
         constexpr int kDescending = 3;
-        main.cboBeispielwerte->setCurrentIndex(kDescending);
-        emit main.cboBeispielwerte->activated(kDescending);
+        ChildNamed<QComboBox>(main, "cboBeispielwerte")->setCurrentIndex(kDescending);
+        emit ChildNamed<QComboBox>(main, "cboBeispielwerte")->activated(kDescending);
         Take(QStringLiteral("an example value"));
 
-        QAccessible::queryAccessibleInterface(main.sldSchritt)
+        QAccessible::queryAccessibleInterface(ChildNamed<QSlider>(main, "sldSchritt"))
             ->valueInterface()
             ->setCurrentValue(1);
         Take(QStringLiteral("the slider at 1"));
 
-        QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(main.tvwAufrufe);
+        QAccessibleInterface *tree
+            = QAccessible::queryAccessibleInterface(ChildNamed<CallTreeView>(main, "tvwAufrufe"));
         for (int child = 0; child < tree->childCount(); ++child) {
             if (tree->child(child)->text(QAccessible::Name) == QStringLiteral("QuickSort(2,3)"))
                 tree->child(child)->actionInterface()->doAction(

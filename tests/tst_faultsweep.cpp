@@ -1,8 +1,10 @@
+#include "ChildNamed.h"
 #include "HandshakeLatch.h"
 #include "ProgramRig.h"
 #include "RunLookAhead.h"
 #include "ServeUntil.h"
 #include "TQuicksort.h"
+#include "TestSeam.h"
 #include "UInfo.h"
 #include "UMain.h"
 #include "UPraesentation.h"
@@ -28,7 +30,7 @@ template<typename Done> [[nodiscard]] bool DriveUntil(TfrmMain &main, Pacing pac
     return ServeUntil([&] {
         if (done())
             return true;
-        if (main.Session().Worker()->GateState() != State::Awaiting)
+        if (TestSeam::GateState(*TestSeam::Worker(main.Session())) != State::Awaiting)
             return false;
         if (pacing == Pacing::Manual)
             main.cmdNextClick();
@@ -58,9 +60,9 @@ struct OnView
 {
     explicit OnView(const ProgramRig &rig)
         : step(rig.OnView())
-        , nextCaption(rig.Main().cmdNext->text())
-        , settingsUsable(rig.Main().cmdEinstell->isEnabled())
-        , timerRunning(rig.Main().Session().StepTimer().isActive())
+        , nextCaption(ChildNamed<QPushButton>(rig.Main(), "cmdNext")->text())
+        , settingsUsable(ChildNamed<QPushButton>(rig.Main(), "cmdEinstell")->isEnabled())
+        , timerRunning(TestSeam::StepTimer(rig.Main().Session()).isActive())
         , drawing(rig.Main().Surface().Image().copy())
     {
     }
@@ -151,7 +153,7 @@ void tst_FaultSweep::closeAtEveryPoint()
         if (atServing)
             latch.RunAtPoint(close);
         rig->SetHandshakeProbe(latch.Probe());
-        const TQuicksort *const worker = main.Session().Worker();
+        const TQuicksort *const worker = TestSeam::Worker(main.Session());
 
         bool reached = false;
         auto driveAndClose = [&] {
@@ -179,7 +181,7 @@ void tst_FaultSweep::closeAtEveryPoint()
         QVERIFY2(afterClose, at);
         QVERIFY2(worker->isFinished(), at);
         QVERIFY2(!main.Presentation() || !main.Presentation()->isVisible(), at);
-        QCOMPARE(worker->GateState(), State::Closed);
+        QCOMPARE(TestSeam::GateState(*worker), State::Closed);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         QVERIFY2(OnView(*rig) == *afterClose, at);
@@ -220,7 +222,7 @@ void tst_FaultSweep::closeWhileLookingBack()
         TfrmMain &main = rig->Main();
         rig->Confirm(kDeepest, 10, automatic);
         SetInterval(main, 0);
-        const TQuicksort *const worker = main.Session().Worker();
+        const TQuicksort *const worker = TestSeam::Worker(main.Session());
         if (duringReplay) {
             rig->SetReplayProbe([&main] {
                 if (main.isVisible())
@@ -233,12 +235,14 @@ void tst_FaultSweep::closeWhileLookingBack()
         main.cmdNextClick();
         // Back as soon as the pause is on view, before a tick moves the walk on.
         ServeUntil([&] {
-            if (main.Session().History().Size() >= pause && main.cmdSchrittZurueck->isEnabled()) {
-                while (pressed < back && main.cmdSchrittZurueck->isEnabled()) {
-                    main.cmdSchrittZurueck->click();
+            if (main.Session().History().Size() >= pause
+                && ChildNamed<QPushButton>(main, "cmdSchrittZurueck")->isEnabled()) {
+                while (pressed < back
+                       && ChildNamed<QPushButton>(main, "cmdSchrittZurueck")->isEnabled()) {
+                    ChildNamed<QPushButton>(main, "cmdSchrittZurueck")->click();
                     ++pressed;
                 }
-            } else if (!automatic && worker->GateState() == State::Awaiting) {
+            } else if (!automatic && TestSeam::GateState(*worker) == State::Awaiting) {
                 main.cmdNextClick();
             }
             return pressed > 0;
@@ -249,27 +253,29 @@ void tst_FaultSweep::closeWhileLookingBack()
             // The timer is off while an older entry is on view, and runs again
             // on the newest in automatic mode unless the run has ended. Forward
             // and back again at once, before a tick could come.
-            QVERIFY2(!main.Session().StepTimer().isActive(),
+            QVERIFY2(!TestSeam::StepTimer(main.Session()).isActive(),
                      "timer on while looking back at " + at);
             for (int press = 0; press < pressed; ++press)
-                main.cmdSchrittVor->click();
-            QVERIFY2(main.Session().CurrentPhase() != RunSession::Phase::LookingBack, at);
-            QVERIFY2(main.Session().StepTimer().isActive() == (automatic && !rig->RunFinished()),
+                ChildNamed<QPushButton>(main, "cmdSchrittVor")->click();
+            QVERIFY2(main.Session().State().Current != RunSession::Phase::LookingBack, at);
+            QVERIFY2(TestSeam::StepTimer(main.Session()).isActive()
+                         == (automatic && !rig->RunFinished()),
                      "timer not as at the newest entry at " + at);
             for (int press = 0; press < pressed; ++press)
-                main.cmdSchrittZurueck->click();
-            QVERIFY2(!main.Session().StepTimer().isActive(),
+                ChildNamed<QPushButton>(main, "cmdSchrittZurueck")->click();
+            QVERIFY2(!TestSeam::StepTimer(main.Session()).isActive(),
                      "timer on while looking back again at " + at);
             // Whatever is due comes now; none of it may move the walk on.
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
-            QCOMPARE(main.Session().CurrentPhase(), RunSession::Phase::LookingBack);
-            QVERIFY(worker->GateState() == State::Awaiting || worker->GateState() == State::Idle);
+            QCOMPARE(main.Session().State().Current, RunSession::Phase::LookingBack);
+            QVERIFY(TestSeam::GateState(*worker) == State::Awaiting
+                    || TestSeam::GateState(*worker) == State::Idle);
             main.close();
         }
 
         QVERIFY2(worker->isFinished(), at);
-        QCOMPARE(worker->GateState(), State::Closed);
+        QCOMPARE(TestSeam::GateState(*worker), State::Closed);
         rig.reset();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();

@@ -1,8 +1,10 @@
+#include "ChildNamed.h"
 #include "HandshakeLatch.h"
 #include "HistoryNavigator.h"
 #include "ProgramRig.h"
 #include "ServeUntil.h"
 #include "TQuicksort.h"
+#include "TestSeam.h"
 #include "UMain.h"
 #include "WalkRecorder.h"
 #include "WalkTexts.h"
@@ -39,13 +41,13 @@ void Do(TfrmMain &main, Press press)
         QTest::keyClick(&main, Qt::Key_Right, Qt::AltModifier);
         break;
     case Press::BackButton:
-        QTest::mouseClick(main.cmdSchrittZurueck, Qt::LeftButton);
+        QTest::mouseClick(ChildNamed<QPushButton>(main, "cmdSchrittZurueck"), Qt::LeftButton);
         break;
     case Press::ForwardButton:
-        QTest::mouseClick(main.cmdSchrittVor, Qt::LeftButton);
+        QTest::mouseClick(ChildNamed<QPushButton>(main, "cmdSchrittVor"), Qt::LeftButton);
         break;
     case Press::StepButton:
-        QTest::mouseClick(main.cmdNext, Qt::LeftButton);
+        QTest::mouseClick(ChildNamed<QPushButton>(main, "cmdNext"), Qt::LeftButton);
         break;
     }
 }
@@ -102,33 +104,39 @@ void tst_HistoryNavigator::columnRightOfTheWindowsControls()
     ProgramRig rig;
     TfrmMain &main = rig.Main();
 
-    QCOMPARE(main.GbxLernhilfen->geometry(), QRect(808, 4, 180, 565));
-    QCOMPARE(main.GbxLernhilfen->title(), QStringLiteral("Lernhilfen"));
-    QCOMPARE(main.GbxLernhilfen->font(), main.GbxQuickQuell->font());
-    const QList<QWidget *> aids{main.cmdSchrittZurueck, main.cmdSchrittVor, main.lblSchrittzaehler,
-                                main.cmdBildKopieren};
+    QCOMPARE(ChildNamed<QGroupBox>(main, "GbxLernhilfen")->geometry(), QRect(808, 4, 180, 565));
+    QCOMPARE(ChildNamed<QGroupBox>(main, "GbxLernhilfen")->title(), QStringLiteral("Lernhilfen"));
+    QCOMPARE(ChildNamed<QGroupBox>(main, "GbxLernhilfen")->font(),
+             ChildNamed<QGroupBox>(main, "GbxQuickQuell")->font());
+    const QList<QWidget *> aids{ChildNamed<QPushButton>(main, "cmdSchrittZurueck"),
+                                ChildNamed<QPushButton>(main, "cmdSchrittVor"),
+                                ChildNamed<QLabel>(main, "lblSchrittzaehler"),
+                                ChildNamed<QPushButton>(main, "cmdBildKopieren")};
     int lowest = 0;
     for (QWidget *aid : aids) {
-        QCOMPARE(aid->parentWidget(), main.GbxLernhilfen);
-        QCOMPARE(aid->font(), main.cmdNext->font());
-        QVERIFY(main.GbxLernhilfen->rect().contains(aid->geometry()));
+        QCOMPARE(aid->parentWidget(), ChildNamed<QGroupBox>(main, "GbxLernhilfen"));
+        QCOMPARE(aid->font(), ChildNamed<QPushButton>(main, "cmdNext")->font());
+        QVERIFY(ChildNamed<QGroupBox>(main, "GbxLernhilfen")->rect().contains(aid->geometry()));
         lowest = std::max(lowest, aid->geometry().bottom());
     }
     // Room below for the aids still to come.
-    QVERIFY(lowest < main.GbxLernhilfen->height() / 3);
+    QVERIFY(lowest < ChildNamed<QGroupBox>(main, "GbxLernhilfen")->height() / 3);
 
-    QCOMPARE(main.lblSchrittzaehler->text(), QString());
+    QCOMPARE(ChildNamed<QLabel>(main, "lblSchrittzaehler")->text(), QString());
     // An empty counter says nothing: a label with no text of its own would
     // be read under its group box's heading.
     QAccessibleInterface *emptyCounter
-        = QAccessible::queryAccessibleInterface(main.lblSchrittzaehler);
+        = QAccessible::queryAccessibleInterface(ChildNamed<QLabel>(main, "lblSchrittzaehler"));
     QVERIFY(emptyCounter->state().invisible || emptyCounter->text(QAccessible::Name).isEmpty());
-    QVERIFY(!main.cmdSchrittZurueck->isEnabled());
-    QVERIFY(!main.cmdSchrittVor->isEnabled());
-    QVERIFY(main.cmdBildKopieren->isEnabled());
-    QAccessibleInterface *counter = QAccessible::queryAccessibleInterface(main.lblSchrittzaehler);
+    QVERIFY(!ChildNamed<QPushButton>(main, "cmdSchrittZurueck")->isEnabled());
+    QVERIFY(!ChildNamed<QPushButton>(main, "cmdSchrittVor")->isEnabled());
+    QVERIFY(ChildNamed<QPushButton>(main, "cmdBildKopieren")->isEnabled());
+    QAccessibleInterface *counter
+        = QAccessible::queryAccessibleInterface(ChildNamed<QLabel>(main, "lblSchrittzaehler"));
     QCOMPARE(counter->text(QAccessible::Description), QStringLiteral("Schrittzähler"));
-    for (QPushButton *button : {main.cmdSchrittZurueck, main.cmdSchrittVor, main.cmdBildKopieren}) {
+    for (QPushButton *button : {ChildNamed<QPushButton>(main, "cmdSchrittZurueck"),
+                                ChildNamed<QPushButton>(main, "cmdSchrittVor"),
+                                ChildNamed<QPushButton>(main, "cmdBildKopieren")}) {
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
         QCOMPARE(accessible->text(QAccessible::Name), button->text());
     }
@@ -136,21 +144,32 @@ void tst_HistoryNavigator::columnRightOfTheWindowsControls()
     // The window's own controls first, then the column of the aids, then the
     // band below, then round to the first.
     rig.Confirm(kWorkedExample, 3, false);
-    main.cmdEinstell->setEnabled(true);
-    main.cmdSchrittZurueck->setEnabled(true);
-    main.cmdSchrittVor->setEnabled(true);
-    main.sldSchritt->setEnabled(true);
-    QList<QWidget *> order{main.lbxQuickSource};
-    for (QWidget *next = main.lbxQuickSource->nextInFocusChain(); next != main.lbxQuickSource;
-         next = next->nextInFocusChain()) {
+    ChildNamed<QPushButton>(main, "cmdEinstell")->setEnabled(true);
+    ChildNamed<QPushButton>(main, "cmdSchrittZurueck")->setEnabled(true);
+    ChildNamed<QPushButton>(main, "cmdSchrittVor")->setEnabled(true);
+    ChildNamed<QSlider>(main, "sldSchritt")->setEnabled(true);
+    QList<QWidget *> order{ChildNamed<ListingView>(main, "lbxQuickSource")};
+    for (QWidget *next = ChildNamed<ListingView>(main, "lbxQuickSource")->nextInFocusChain();
+         next != ChildNamed<ListingView>(main, "lbxQuickSource"); next = next->nextInFocusChain()) {
         if (next->isEnabled() && (next->focusPolicy() & Qt::TabFocus))
             order << next;
     }
-    const QList<QWidget *> expected{
-        main.lbxQuickSource,    main.cmdClose,         main.edtExplain,        main.cmdNext,
-        main.cmdEinstell,       main.cmdInfo,          main.cmdSchrittZurueck, main.cmdSchrittVor,
-        main.cmdBildKopieren,   main.cmdPraesentation, main.cmdArbeitsblatt,   main.chkVorhersagen,
-        main.chkSelbstZerlegen, main.sldSchritt,       main.cboBeispielwerte,  main.tvwAufrufe};
+    const QList<QWidget *> expected{ChildNamed<ListingView>(main, "lbxQuickSource"),
+                                    ChildNamed<QPushButton>(main, "cmdClose"),
+                                    ChildNamed<QLineEdit>(main, "edtExplain"),
+                                    ChildNamed<QPushButton>(main, "cmdNext"),
+                                    ChildNamed<QPushButton>(main, "cmdEinstell"),
+                                    ChildNamed<QPushButton>(main, "cmdInfo"),
+                                    ChildNamed<QPushButton>(main, "cmdSchrittZurueck"),
+                                    ChildNamed<QPushButton>(main, "cmdSchrittVor"),
+                                    ChildNamed<QPushButton>(main, "cmdBildKopieren"),
+                                    ChildNamed<QPushButton>(main, "cmdPraesentation"),
+                                    ChildNamed<QPushButton>(main, "cmdArbeitsblatt"),
+                                    ChildNamed<QCheckBox>(main, "chkVorhersagen"),
+                                    ChildNamed<QCheckBox>(main, "chkSelbstZerlegen"),
+                                    ChildNamed<QSlider>(main, "sldSchritt"),
+                                    ChildNamed<QComboBox>(main, "cboBeispielwerte"),
+                                    ChildNamed<CallTreeView>(main, "tvwAufrufe")};
     QCOMPARE(order, expected);
 }
 
@@ -203,7 +222,7 @@ void tst_HistoryNavigator::backAndForthShowsWhatWasOnView()
     QCOMPARE(Entries(main).Size(), newest + 1);
     QCOMPARE(recorded.firstKey(), first);
     QCOMPARE(recorded.value(newest).timerActive, automatic && pause != 0);
-    const StepGate::State gate = main.Session().Worker()->GateState();
+    const StepGate::State gate = TestSeam::GateState(*TestSeam::Worker(main.Session()));
 
     for (qint32 index = newest - 1; index >= first; --index) {
         Do(main, backBy);
@@ -222,7 +241,7 @@ void tst_HistoryNavigator::backAndForthShowsWhatWasOnView()
                  qPrintable(QStringLiteral("forward at entry %1: %2").arg(index).arg(difference)));
     }
     QCOMPARE(Entries(main).Size(), newest + 1);
-    QCOMPARE(main.Session().Worker()->GateState(), gate);
+    QCOMPARE(TestSeam::GateState(*TestSeam::Worker(main.Session())), gate);
 
     // In automatic mode the timer armed again at the newest entry moves the walk on.
     if (automatic) {
@@ -241,24 +260,25 @@ void tst_HistoryNavigator::reviewedRunEndsReadyForTheNext()
     Confirm(rig, kWorkedExample, 3, false);
     const QList<StepView> pauses = RecordedPauses(kWorkedExample, 3);
     ForwardTo(rig, pauses.size(), pauses.size());
-    QCOMPARE(main.lblSchrittzaehler->text(), QStringLiteral("Lauf beendet"));
+    QCOMPARE(ChildNamed<QLabel>(main, "lblSchrittzaehler")->text(), QStringLiteral("Lauf beendet"));
 
     Do(main, Press::AltLeft);
     Do(main, Press::AltLeft);
-    QCOMPARE(main.cmdNext->text(), kStep);
-    QVERIFY(!main.cmdEinstell->isEnabled());
+    QCOMPARE(ChildNamed<QPushButton>(main, "cmdNext")->text(), kStep);
+    QVERIFY(!ChildNamed<QPushButton>(main, "cmdEinstell")->isEnabled());
     Do(main, Press::StepButton);
     Do(main, Press::StepButton);
-    QCOMPARE(main.cmdNext->text(), kStart);
-    QVERIFY(main.cmdEinstell->isEnabled());
+    QCOMPARE(ChildNamed<QPushButton>(main, "cmdNext")->text(), kStart);
+    QVERIFY(ChildNamed<QPushButton>(main, "cmdEinstell")->isEnabled());
     QVERIFY(rig.RunFinished());
 
     QVERIFY(rig.ClickNextAndWait());
     QCOMPARE(rig.OnView(), pauses.first());
-    QCOMPARE(main.cmdNext->text(), kStep);
+    QCOMPARE(ChildNamed<QPushButton>(main, "cmdNext")->text(), kStep);
     QCOMPARE(Entries(main).Size(), 1);
-    QCOMPARE(main.lblSchrittzaehler->text(), QStringLiteral("Schritt 1 von %1").arg(pauses.size()));
-    QVERIFY(!main.cmdSchrittZurueck->isEnabled());
+    QCOMPARE(ChildNamed<QLabel>(main, "lblSchrittzaehler")->text(),
+             QStringLiteral("Schritt 1 von %1").arg(pauses.size()));
+    QVERIFY(!ChildNamed<QPushButton>(main, "cmdSchrittZurueck")->isEnabled());
 }
 
 void tst_HistoryNavigator::keysReachTheAidsFromEveryControl_data()
@@ -291,8 +311,8 @@ void tst_HistoryNavigator::keysReachTheAidsFromEveryControl()
     TfrmMain &main = rig.Main();
     Confirm(rig, kDeepest, 10, false);
     ForwardTo(rig, 4, 4);
-    QTest::mouseClick(main.cmdSchrittZurueck, Qt::LeftButton);
-    QTest::mouseClick(main.cmdSchrittZurueck, Qt::LeftButton);
+    QTest::mouseClick(ChildNamed<QPushButton>(main, "cmdSchrittZurueck"), Qt::LeftButton);
+    QTest::mouseClick(ChildNamed<QPushButton>(main, "cmdSchrittZurueck"), Qt::LeftButton);
     QCOMPARE(Entries(main).OnView(), 2);
 
     auto *control = main.findChild<QWidget *>(focus);
@@ -302,7 +322,7 @@ void tst_HistoryNavigator::keysReachTheAidsFromEveryControl()
     QTest::keyClick(control, key, modifiers);
     QCOMPARE(Entries(main).OnView(), entryAfter);
     QCOMPARE(
-        main.lblSchrittzaehler->text(),
+        ChildNamed<QLabel>(main, "lblSchrittzaehler")->text(),
         QStringLiteral("Schritt %1 von %2").arg(entryAfter + 1).arg(Entries(main).PauseCount()));
 }
 
@@ -333,19 +353,19 @@ void tst_HistoryNavigator::noLookingBackWhileTheWalkWorks()
     Confirm(rig, kDeepest, 10, false);
     rig.SetHandshakeProbe(latch.Probe());
     ForwardTo(rig, 2, 2);
-    QVERIFY(main.cmdSchrittZurueck->isEnabled());
+    QVERIFY(ChildNamed<QPushButton>(main, "cmdSchrittZurueck")->isEnabled());
 
-    QTest::mouseClick(main.cmdNext, Qt::LeftButton);
+    QTest::mouseClick(ChildNamed<QPushButton>(main, "cmdNext"), Qt::LeftButton);
     QVERIFY(latch.WaitUntilReached());
-    QVERIFY(!main.cmdSchrittZurueck->isEnabled());
+    QVERIFY(!ChildNamed<QPushButton>(main, "cmdSchrittZurueck")->isEnabled());
     Do(main, Press::AltLeft);
     QCOMPARE(Entries(main).OnView(), 2);
-    QCOMPARE(main.lblSchrittzaehler->text(),
+    QCOMPARE(ChildNamed<QLabel>(main, "lblSchrittzaehler")->text(),
              QStringLiteral("Schritt 3 von %1").arg(Entries(main).PauseCount()));
 
     latch.Release();
     QVERIFY(ServeUntil([&] { return Entries(main).Size() == 4; }));
-    QVERIFY(main.cmdSchrittZurueck->isEnabled());
+    QVERIFY(ChildNamed<QPushButton>(main, "cmdSchrittZurueck")->isEnabled());
 }
 
 void tst_HistoryNavigator::copyPicturePutsTheViewOnTheClipboard_data()
@@ -366,11 +386,14 @@ void tst_HistoryNavigator::copyPicturePutsTheViewOnTheClipboard()
         Do(main, Press::AltLeft);
 
     QGuiApplication::clipboard()->clear();
-    QTest::mouseClick(main.cmdBildKopieren, Qt::LeftButton);
+    QTest::mouseClick(ChildNamed<QPushButton>(main, "cmdBildKopieren"), Qt::LeftButton);
     const QImage copied = QGuiApplication::clipboard()->image();
     QCOMPARE(copied.size(), QSize(791, 331));
     QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
-             main.ImgDarstell->grab().toImage().convertToFormat(QImage::Format_RGB32));
+             ChildNamed<SurfaceView>(main, "ImgDarstell")
+                 ->grab()
+                 .toImage()
+                 .convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(tst_HistoryNavigator)

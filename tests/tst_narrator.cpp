@@ -1,6 +1,8 @@
 #include "AccessibleEventSpy.h"
+#include "ChildNamed.h"
 #include "PredictionPanel.h"
 #include "ProgramRig.h"
+#include "TestSeam.h"
 #include "UMain.h"
 
 #include <QPushButton>
@@ -34,11 +36,11 @@ void Act(ProgramRig &rig, const QString &action)
     if (action == QLatin1String("press"))
         QVERIFY(rig.ClickNextAndWait());
     else if (action == QLatin1String("back"))
-        main.cmdSchrittZurueck->click();
+        ChildNamed<QPushButton>(main, "cmdSchrittZurueck")->click();
     else if (action == QLatin1String("ask"))
-        main.chkVorhersagen->setChecked(true);
+        ChildNamed<QCheckBox>(main, "chkVorhersagen")->setChecked(true);
     else if (action.startsWith(QLatin1String("answer ")))
-        main.Predictions().AnswerButtons().at(action.mid(7).toInt() - 1)->click();
+        TestSeam::AnswerButtons(main).at(action.mid(7).toInt() - 1)->click();
     else
         QFAIL(qPrintable(action));
 }
@@ -110,8 +112,9 @@ void tst_Narrator::eventsOfAnAction()
     // A screen reader hears what is said beside the focus of the active window.
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
-    main.cmdNext->setFocus();
-    QVERIFY(!main.lbxQuickSource->hasFocus() && !main.tvwAufrufe->hasFocus());
+    ChildNamed<QPushButton>(main, "cmdNext")->setFocus();
+    QVERIFY(!ChildNamed<ListingView>(main, "lbxQuickSource")->hasFocus()
+            && !ChildNamed<CallTreeView>(main, "tvwAufrufe")->hasFocus());
     AccessibleEventSpy spy(static_cast<QAccessible::Event>(kind));
     QVERIFY2(QAccessible::isActive(), "no accessibility on this platform");
     for (const QString &earlier : std::as_const(before))

@@ -1,3 +1,4 @@
+#include "ChildNamed.h"
 #include "PaintedWalk.h"
 #include "ProgramRig.h"
 #include "ServeUntil.h"
@@ -6,6 +7,7 @@
 #include "UMain.h"
 
 #include <QAccessible>
+#include <QHeaderView>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TFeld)
@@ -39,8 +41,10 @@ QString CallOnView(const QTreeWidget &tree)
 
 QString CountersOnView(const TfrmMain &main)
 {
-    return QStringList{main.lblVergleiche->text(), main.lblVertauschungen->text(),
-                       main.lblAufrufe->text(), main.lblTiefe->text()}
+    return QStringList{ChildNamed<QLabel>(main, "lblVergleiche")->text(),
+                       ChildNamed<QLabel>(main, "lblVertauschungen")->text(),
+                       ChildNamed<QLabel>(main, "lblAufrufe")->text(),
+                       ChildNamed<QLabel>(main, "lblTiefe")->text()}
         .join(QStringLiteral(", "));
 }
 
@@ -86,27 +90,33 @@ void tst_OverviewBand::emptyBeforeTheFirstRun()
 {
     ProgramRig rig;
     TfrmMain &main = rig.Main();
-    QCOMPARE(main.GbxUeberblick->title(), QStringLiteral("Überblick"));
-    QCOMPARE(main.GbxUeberblick->font(), main.GbxQuickQuell->font());
-    QVERIFY(!main.sldSchritt->isEnabled());
-    QCOMPARE(main.tvwAufrufe->topLevelItemCount(), 0);
+    QCOMPARE(ChildNamed<QGroupBox>(main, "GbxUeberblick")->title(), QStringLiteral("Überblick"));
+    QCOMPARE(ChildNamed<QGroupBox>(main, "GbxUeberblick")->font(),
+             ChildNamed<QGroupBox>(main, "GbxQuickQuell")->font());
+    QVERIFY(!ChildNamed<QSlider>(main, "sldSchritt")->isEnabled());
+    QCOMPARE(ChildNamed<CallTreeView>(main, "tvwAufrufe")->topLevelItemCount(), 0);
     QCOMPARE(CountersOnView(main), QStringLiteral(", , , "));
     // Read as empty: they lie in a panel of their own, not in the group box
     // whose heading Qt would give a label without a name.
-    for (QLabel *counter : {main.lblVergleiche, main.lblTiefe}) {
+    for (QLabel *counter :
+         {ChildNamed<QLabel>(main, "lblVergleiche"), ChildNamed<QLabel>(main, "lblTiefe")}) {
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(counter);
         QCOMPARE(accessible->text(QAccessible::Name), QString());
         QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("Zähler"));
     }
-    QCOMPARE(QAccessible::queryAccessibleInterface(main.sldSchritt)->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(ChildNamed<QSlider>(main, "sldSchritt"))
+                 ->text(QAccessible::Name),
              QStringLiteral("Schritt"));
-    QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(main.tvwAufrufe);
+    QAccessibleInterface *tree
+        = QAccessible::queryAccessibleInterface(ChildNamed<CallTreeView>(main, "tvwAufrufe"));
     QCOMPARE(tree->role(), QAccessible::Tree);
     QCOMPARE(tree->text(QAccessible::Name), QStringLiteral("Aufrufe"));
-    QCOMPARE(main.cboBeispielwerte->currentText(), QStringLiteral("Eigene Werte"));
-    QVERIFY(main.cboBeispielwerte->isEnabled());
-    QCOMPARE(main.lblFeld->text(), QString());
-    QCOMPARE(QAccessible::queryAccessibleInterface(main.lblFeld)->text(QAccessible::Description),
+    QCOMPARE(ChildNamed<QComboBox>(main, "cboBeispielwerte")->currentText(),
+             QStringLiteral("Eigene Werte"));
+    QVERIFY(ChildNamed<QComboBox>(main, "cboBeispielwerte")->isEnabled());
+    QCOMPARE(ChildNamed<QLabel>(main, "lblFeld")->text(), QString());
+    QCOMPARE(QAccessible::queryAccessibleInterface(ChildNamed<QLabel>(main, "lblFeld"))
+                 ->text(QAccessible::Description),
              QStringLiteral("Feld F"));
 }
 
@@ -166,28 +176,29 @@ void tst_OverviewBand::sliderShowsItsEntryEverywhere()
     rig.Confirm(values, count, false);
     const QList<StepView> pauses = rig.RunThrough();
     QVERIFY(!pauses.isEmpty());
-    QVERIFY(main.sldSchritt->isEnabled());
-    QCOMPARE(main.sldSchritt->maximum(), pauses.size() + 1);
-    QCOMPARE(main.sldSchritt->value(), pauses.size() + 1);
+    QVERIFY(ChildNamed<QSlider>(main, "sldSchritt")->isEnabled());
+    QCOMPARE(ChildNamed<QSlider>(main, "sldSchritt")->maximum(), pauses.size() + 1);
+    QCOMPARE(ChildNamed<QSlider>(main, "sldSchritt")->value(), pauses.size() + 1);
 
     // Elsewhere first, so that every row moves the slider to its entry.
     const qint32 elsewhere = entry == 1 ? 1 : 0;
     main.Session().ShowEntry(elsewhere);
-    QCOMPARE(main.sldSchritt->value(), elsewhere + 1);
+    QCOMPARE(ChildNamed<QSlider>(main, "sldSchritt")->value(), elsewhere + 1);
 
     QAccessibleValueInterface *slider
-        = QAccessible::queryAccessibleInterface(main.sldSchritt)->valueInterface();
+        = QAccessible::queryAccessibleInterface(ChildNamed<QSlider>(main, "sldSchritt"))
+              ->valueInterface();
     slider->setCurrentValue(entry);
-    QCOMPARE(main.sldSchritt->value(), entry);
+    QCOMPARE(ChildNamed<QSlider>(main, "sldSchritt")->value(), entry);
     QCOMPARE(slider->currentValue().toInt(), entry);
-    QCOMPARE(main.lblSchrittzaehler->text(), counter);
+    QCOMPARE(ChildNamed<QLabel>(main, "lblSchrittzaehler")->text(), counter);
     if (entry <= pauses.size())
         QCOMPARE(rig.OnView(), pauses.at(entry - 1));
     else
         QCOMPARE(rig.OnView(),
                  (StepView{20, QStringLiteral("Array wurde komplett sortier !!!! ")}));
     QVERIFY(PictureHash(main.Session().PictureOnView().Image()) == picture);
-    QCOMPARE(CallOnView(*main.tvwAufrufe), call);
+    QCOMPARE(CallOnView(*ChildNamed<CallTreeView>(main, "tvwAufrufe")), call);
 }
 
 void tst_OverviewBand::treeHoldsTheCallsBegun_data()
@@ -241,12 +252,14 @@ void tst_OverviewBand::treeHoldsTheCallsBegun()
     TfrmMain &main = rig.Main();
     rig.Confirm(values, count, false);
     QVERIFY(WalkTo(rig, newest));
-    QCOMPARE(TreeOnView(*main.tvwAufrufe), tree);
+    QCOMPARE(TreeOnView(*ChildNamed<CallTreeView>(main, "tvwAufrufe")), tree);
     main.Session().ShowEntry(0);
-    QCOMPARE(TreeOnView(*main.tvwAufrufe), tree);
-    QCOMPARE(CallOnView(*main.tvwAufrufe), main.tvwAufrufe->topLevelItem(0)->text(0));
-    for (const QTreeWidgetItem *item = main.tvwAufrufe->topLevelItem(0); item;
-         item = main.tvwAufrufe->itemBelow(item))
+    QCOMPARE(TreeOnView(*ChildNamed<CallTreeView>(main, "tvwAufrufe")), tree);
+    QCOMPARE(CallOnView(*ChildNamed<CallTreeView>(main, "tvwAufrufe")),
+             ChildNamed<CallTreeView>(main, "tvwAufrufe")->topLevelItem(0)->text(0));
+    for (const QTreeWidgetItem *item
+         = ChildNamed<CallTreeView>(main, "tvwAufrufe")->topLevelItem(0);
+         item; item = ChildNamed<CallTreeView>(main, "tvwAufrufe")->itemBelow(item))
         QVERIFY(item->childCount() == 0 || item->isExpanded());
 }
 
@@ -273,7 +286,7 @@ void tst_OverviewBand::treeShowsWholeCallNames()
     TfrmMain &main = rig.Main();
     rig.Confirm(values, count, false);
     QVERIFY(WalkTo(rig, newest));
-    QTreeWidget &tree = *main.tvwAufrufe;
+    QTreeWidget &tree = *ChildNamed<CallTreeView>(main, "tvwAufrufe");
     int items = 0;
     for (QTreeWidgetItem *item = tree.topLevelItem(0); item; item = tree.itemBelow(item)) {
         for (int column : {0, 1}) {
@@ -338,25 +351,31 @@ void tst_OverviewBand::jumpsByKeyboardAlone()
     QVERIFY(!rig.RunThrough().isEmpty());
 
     // The keys move the cursor through the calls; only Return shows one.
-    main.tvwAufrufe->setFocus();
-    QTest::keyClick(main.tvwAufrufe, Qt::Key_Home);
-    QTest::keyClick(main.tvwAufrufe, Qt::Key_End);
-    QCOMPARE(main.tvwAufrufe->currentItem()->text(0), QStringLiteral("QuickSort(4,5)"));
-    QCOMPARE(main.lblSchrittzaehler->text(), QStringLiteral("Lauf beendet"));
-    QTest::keyClick(main.tvwAufrufe, Qt::Key_Return);
-    QCOMPARE(main.lblSchrittzaehler->text(), QStringLiteral("Schritt 36 von 46"));
-    QCOMPARE(CallOnView(*main.tvwAufrufe), QStringLiteral("QuickSort(4,5)"));
-    QCOMPARE(main.sldSchritt->value(), 36);
+    ChildNamed<CallTreeView>(main, "tvwAufrufe")->setFocus();
+    QTest::keyClick(ChildNamed<CallTreeView>(main, "tvwAufrufe"), Qt::Key_Home);
+    QTest::keyClick(ChildNamed<CallTreeView>(main, "tvwAufrufe"), Qt::Key_End);
+    QCOMPARE(ChildNamed<CallTreeView>(main, "tvwAufrufe")->currentItem()->text(0),
+             QStringLiteral("QuickSort(4,5)"));
+    QCOMPARE(ChildNamed<QLabel>(main, "lblSchrittzaehler")->text(), QStringLiteral("Lauf beendet"));
+    QTest::keyClick(ChildNamed<CallTreeView>(main, "tvwAufrufe"), Qt::Key_Return);
+    QCOMPARE(ChildNamed<QLabel>(main, "lblSchrittzaehler")->text(),
+             QStringLiteral("Schritt 36 von 46"));
+    QCOMPARE(CallOnView(*ChildNamed<CallTreeView>(main, "tvwAufrufe")),
+             QStringLiteral("QuickSort(4,5)"));
+    QCOMPARE(ChildNamed<QSlider>(main, "sldSchritt")->value(), 36);
 
-    main.sldSchritt->setFocus();
-    QTest::keyClick(main.sldSchritt, Qt::Key_Home);
-    QCOMPARE(main.lblSchrittzaehler->text(), QStringLiteral("Schritt 1 von 46"));
-    QCOMPARE(CallOnView(*main.tvwAufrufe), QStringLiteral("QuickSort(1,5)"));
-    QTest::keyClick(main.sldSchritt, Qt::Key_Right);
-    QCOMPARE(main.lblSchrittzaehler->text(), QStringLiteral("Schritt 2 von 46"));
-    QTest::keyClick(main.sldSchritt, Qt::Key_End);
-    QCOMPARE(main.lblSchrittzaehler->text(), QStringLiteral("Lauf beendet"));
-    QCOMPARE(main.cmdNext->text(), QStringLiteral("Sortieren"));
+    ChildNamed<QSlider>(main, "sldSchritt")->setFocus();
+    QTest::keyClick(ChildNamed<QSlider>(main, "sldSchritt"), Qt::Key_Home);
+    QCOMPARE(ChildNamed<QLabel>(main, "lblSchrittzaehler")->text(),
+             QStringLiteral("Schritt 1 von 46"));
+    QCOMPARE(CallOnView(*ChildNamed<CallTreeView>(main, "tvwAufrufe")),
+             QStringLiteral("QuickSort(1,5)"));
+    QTest::keyClick(ChildNamed<QSlider>(main, "sldSchritt"), Qt::Key_Right);
+    QCOMPARE(ChildNamed<QLabel>(main, "lblSchrittzaehler")->text(),
+             QStringLiteral("Schritt 2 von 46"));
+    QTest::keyClick(ChildNamed<QSlider>(main, "sldSchritt"), Qt::Key_End);
+    QCOMPARE(ChildNamed<QLabel>(main, "lblSchrittzaehler")->text(), QStringLiteral("Lauf beendet"));
+    QCOMPARE(ChildNamed<QPushButton>(main, "cmdNext")->text(), QStringLiteral("Sortieren"));
 }
 
 // A screen reader activates a tree's item by selecting it: that shows the
@@ -368,7 +387,8 @@ void tst_OverviewBand::assistiveTechnologyActivatesACall()
     rig.Confirm(kFiveValues, 5, false);
     QVERIFY(!rig.RunThrough().isEmpty());
 
-    QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(main.tvwAufrufe);
+    QAccessibleInterface *tree
+        = QAccessible::queryAccessibleInterface(ChildNamed<CallTreeView>(main, "tvwAufrufe"));
     QAccessibleInterface *rightCall = nullptr;
     for (int child = 0; child < tree->childCount(); ++child) {
         if (tree->child(child)->text(QAccessible::Name) == QStringLiteral("QuickSort(4,5)"))
@@ -376,8 +396,10 @@ void tst_OverviewBand::assistiveTechnologyActivatesACall()
     }
     QVERIFY(rightCall && rightCall->actionInterface());
     rightCall->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    QCOMPARE(main.lblSchrittzaehler->text(), QStringLiteral("Schritt 36 von 46"));
-    QCOMPARE(CallOnView(*main.tvwAufrufe), QStringLiteral("QuickSort(4,5)"));
+    QCOMPARE(ChildNamed<QLabel>(main, "lblSchrittzaehler")->text(),
+             QStringLiteral("Schritt 36 von 46"));
+    QCOMPARE(CallOnView(*ChildNamed<CallTreeView>(main, "tvwAufrufe")),
+             QStringLiteral("QuickSort(4,5)"));
 }
 
 void tst_OverviewBand::exampleValuesAreTheNextRun_data()
@@ -405,56 +427,58 @@ void tst_OverviewBand::exampleValuesAreTheNextRun()
     ProgramRig rig;
     TfrmMain &main = rig.Main();
     rig.OpenSettings([count](TfrmEinstell &dialog) {
-        dialog.updnAnzwerte->setValue(count);
+        ChildNamed<UpDown>(dialog, "updnAnzwerte")->setValue(count);
         dialog.close();
     });
-    QVERIFY(!main.cmdNext->isEnabled());
-    main.cboBeispielwerte->setFocus();
-    const int index = main.cboBeispielwerte->findText(entry);
+    QVERIFY(!ChildNamed<QPushButton>(main, "cmdNext")->isEnabled());
+    ChildNamed<QComboBox>(main, "cboBeispielwerte")->setFocus();
+    const int index = ChildNamed<QComboBox>(main, "cboBeispielwerte")->findText(entry);
     QVERIFY(index > 0);
-    main.cboBeispielwerte->setCurrentIndex(index);
-    emit main.cboBeispielwerte->activated(index);
+    ChildNamed<QComboBox>(main, "cboBeispielwerte")->setCurrentIndex(index);
+    emit ChildNamed<QComboBox>(main, "cboBeispielwerte")->activated(index);
 
     TFeld expected;
     std::copy(values.cbegin(), values.cend(), expected.values.begin());
-    QVERIFY(main.cmdNext->isEnabled());
+    QVERIFY(ChildNamed<QPushButton>(main, "cmdNext")->isEnabled());
     QCOMPARE(main.Session().NextRun().AnzWerte, count);
     QVERIFY(main.Session().NextRun().Werte == expected);
     QStringList shown;
     rig.OpenSettings([&](TfrmEinstell &dialog) {
         for (int column = 1; column <= count; ++column)
-            shown << dialog.SAusgabe->Cells(column, ValueGrid::kValueRow);
+            shown << ChildNamed<ValueGrid>(dialog, "SAusgabe")->Cells(column, ValueGrid::kValueRow);
         dialog.close();
     });
     QStringList written;
     for (qint32 value : values)
         written << QString::number(value);
     QCOMPARE(shown, written);
-    QCOMPARE(main.cboBeispielwerte->currentText(), entry);
+    QCOMPARE(ChildNamed<QComboBox>(main, "cboBeispielwerte")->currentText(), entry);
 
     // The next run walks them, and the box is closed while it does.
     QVERIFY(rig.ClickNextAndWait());
-    QVERIFY(!main.cboBeispielwerte->isEnabled());
-    QCOMPARE(main.Session().EntryOnView().Call.F, expected);
+    QVERIFY(!ChildNamed<QComboBox>(main, "cboBeispielwerte")->isEnabled());
+    QCOMPARE(main.Session().History().EntryOnView().Call.F, expected);
 }
 
 void tst_OverviewBand::ownValuesAgainAfterAnEdit()
 {
     ProgramRig rig;
     TfrmMain &main = rig.Main();
-    const int ascending = main.cboBeispielwerte->findText(QStringLiteral("Aufsteigend sortiert"));
-    main.cboBeispielwerte->setCurrentIndex(ascending);
-    emit main.cboBeispielwerte->activated(ascending);
+    const int ascending = ChildNamed<QComboBox>(main, "cboBeispielwerte")
+                              ->findText(QStringLiteral("Aufsteigend sortiert"));
+    ChildNamed<QComboBox>(main, "cboBeispielwerte")->setCurrentIndex(ascending);
+    emit ChildNamed<QComboBox>(main, "cboBeispielwerte")->activated(ascending);
 
     // Looked at and left alone, the values stay the box's.
     rig.OpenSettings([](TfrmEinstell &dialog) { dialog.close(); });
-    QCOMPARE(main.cboBeispielwerte->currentIndex(), ascending);
+    QCOMPARE(ChildNamed<QComboBox>(main, "cboBeispielwerte")->currentIndex(), ascending);
 
     rig.OpenSettings([](TfrmEinstell &dialog) {
         dialog.SAusgabeSetEditText(2, ValueGrid::kValueRow, QStringLiteral("-7"));
-        QTest::mouseClick(dialog.cmdSave, Qt::LeftButton);
+        QTest::mouseClick(ChildNamed<QPushButton>(dialog, "cmdSave"), Qt::LeftButton);
     });
-    QCOMPARE(main.cboBeispielwerte->currentText(), QStringLiteral("Eigene Werte"));
+    QCOMPARE(ChildNamed<QComboBox>(main, "cboBeispielwerte")->currentText(),
+             QStringLiteral("Eigene Werte"));
     QCOMPARE(main.Session().NextRun().Werte[2], -7);
 }
 
@@ -464,14 +488,18 @@ void tst_OverviewBand::bandGrowsWithTheWindow()
     TfrmMain &main = rig.Main();
     for (const QSize size : {QSize(1024, 768), QSize(1280, 1024)}) {
         main.resize(size);
-        QCOMPARE(main.GbxUeberblick->geometry(),
+        QCOMPARE(ChildNamed<QGroupBox>(main, "GbxUeberblick")->geometry(),
                  QRect(8, 583, size.width() - 16, size.height() - 591));
         // Nothing in it is clipped.
-        for (QWidget *control :
-             std::initializer_list<QWidget *>{main.sldSchritt, main.lblTiefe, main.cboBeispielwerte,
-                                              main.lblFeld, main.tvwAufrufe}) {
-            const QRect inBand(control->mapTo(main.GbxUeberblick, QPoint(0, 0)), control->size());
-            QVERIFY2(main.GbxUeberblick->contentsRect().contains(inBand),
+        for (QWidget *control : std::initializer_list<QWidget *>{
+                 ChildNamed<QSlider>(main, "sldSchritt"), ChildNamed<QLabel>(main, "lblTiefe"),
+                 ChildNamed<QComboBox>(main, "cboBeispielwerte"),
+                 ChildNamed<QLabel>(main, "lblFeld"),
+                 ChildNamed<CallTreeView>(main, "tvwAufrufe")}) {
+            const QRect inBand(
+                control->mapTo(ChildNamed<QGroupBox>(main, "GbxUeberblick"), QPoint(0, 0)),
+                control->size());
+            QVERIFY2(ChildNamed<QGroupBox>(main, "GbxUeberblick")->contentsRect().contains(inBand),
                      qPrintable(control->objectName()));
         }
     }
@@ -546,18 +574,18 @@ void tst_OverviewBand::arrayFollowsTheEntryOnView()
         break;
     case Reached::StepBack:
         QVERIFY(WalkTo(rig, entry + 1));
-        QTest::mouseClick(main.cmdSchrittZurueck, Qt::LeftButton);
+        QTest::mouseClick(ChildNamed<QPushButton>(main, "cmdSchrittZurueck"), Qt::LeftButton);
         break;
     case Reached::Slider:
         QVERIFY(!rig.RunThrough().isEmpty());
-        main.sldSchritt->setFocus();
-        main.sldSchritt->setValue(entry);
+        ChildNamed<QSlider>(main, "sldSchritt")->setFocus();
+        ChildNamed<QSlider>(main, "sldSchritt")->setValue(entry);
         break;
     }
-    QCOMPARE(main.sldSchritt->value(), entry);
-    QCOMPARE(main.lblFeld->text(), array);
+    QCOMPARE(ChildNamed<QSlider>(main, "sldSchritt")->value(), entry);
+    QCOMPARE(ChildNamed<QLabel>(main, "lblFeld")->text(), array);
     if (!picture.isEmpty())
-        QCOMPARE(main.ImgDarstell->accessibleDescription(), picture);
+        QCOMPARE(ChildNamed<SurfaceView>(main, "ImgDarstell")->accessibleDescription(), picture);
 }
 
 QTEST_MAIN(tst_OverviewBand)

@@ -1,11 +1,14 @@
 #include "AccessibleEventSpy.h"
 #include "CallGeometry.h"
+#include "ChildNamed.h"
 #include "HistoryNavigator.h"
+#include "OpenOf.h"
 #include "PredictionPanel.h"
 #include "ProgramRig.h"
 #include "RunLookAhead.h"
 #include "ServeUntil.h"
 #include "TQuicksort.h"
+#include "TestSeam.h"
 #include "UMain.h"
 #include "WalkRecorder.h"
 #include "WalkTexts.h"
@@ -70,12 +73,13 @@ bool NextQuestion(ProgramRig &rig, bool automatic)
 {
     TfrmMain &main = rig.Main();
     if (automatic)
-        return ServeUntil(
-            [&] { return main.Session().OpenQuestion().has_value() || rig.RunFinished(); });
+        return ServeUntil([&] {
+            return OpenOf(main.Session(), Aid::Predictions).has_value() || rig.RunFinished();
+        });
     do {
         if (!rig.ClickNextAndWait())
             return false;
-    } while (!main.Session().OpenQuestion().has_value() && !rig.RunFinished());
+    } while (!OpenOf(main.Session(), Aid::Predictions).has_value() && !rig.RunFinished());
     return true;
 }
 
@@ -103,7 +107,7 @@ bool TabTo(QWidget *target, Qt::Key key)
 // with Tab or Shift+Tab.
 bool FocusAnswer(TfrmMain &main, qint32 index)
 {
-    const QList<QPushButton *> answers = main.Predictions().AnswerButtons();
+    const QList<QPushButton *> answers = TestSeam::AnswerButtons(main);
     const auto focused = answers.indexOf(QApplication::focusWidget());
     if (focused < 0)
         return false;
@@ -112,21 +116,23 @@ bool FocusAnswer(TfrmMain &main, qint32 index)
 
 void Give(TfrmMain &main, qint32 answer, Means means)
 {
-    const PredictionQuestion &question = *main.Session().OpenQuestion();
+    const AidQuestion question = *OpenOf(main.Session(), Aid::Predictions);
     const qint32 position = question.FirstPosition + answer;
     if (!question.AsksForPosition() && means == Means::DigitKey) {
         // The keyboard alone: from the check box along the tab order to the answer.
-        main.chkVorhersagen->setFocus();
+        ChildNamed<QCheckBox>(main, "chkVorhersagen")->setFocus();
         for (qint32 tab = 0; tab <= answer; ++tab)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), main.Predictions().AnswerButtons().at(answer));
+        QCOMPARE(QApplication::focusWidget(), TestSeam::AnswerButtons(main).at(answer));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     } else if (!question.AsksForPosition() || means == Means::Button) {
-        QTest::mouseClick(main.Predictions().AnswerButtons().at(answer), Qt::LeftButton);
+        QTest::mouseClick(TestSeam::AnswerButtons(main).at(answer), Qt::LeftButton);
     } else if (means == Means::DigitKey) {
-        QTest::keyClick(main.lbxQuickSource, static_cast<char>('0' + position % 10));
+        QTest::keyClick(ChildNamed<ListingView>(main, "lbxQuickSource"),
+                        static_cast<char>('0' + position % 10));
     } else {
-        QTest::mouseClick(main.ImgDarstell, Qt::LeftButton, {}, CellOf(main, position));
+        QTest::mouseClick(ChildNamed<SurfaceView>(main, "ImgDarstell"), Qt::LeftButton, {},
+                          CellOf(main, position));
     }
 }
 
@@ -137,46 +143,61 @@ void tst_PredictionPanel::columnHoldsThePredictions()
     ProgramRig rig;
     TfrmMain &main = rig.Main();
 
-    QVERIFY(!main.chkVorhersagen->isChecked());
-    QCOMPARE(main.chkVorhersagen->text(), QStringLiteral("Vorhersagen abfragen"));
-    const QRect column = main.GbxLernhilfen->rect();
-    QVERIFY(column.contains(main.PnlVorhersagen->geometry()));
-    QVERIFY(main.PnlVorhersagen->y() > main.cmdPraesentation->geometry().bottom());
-    const QList<QWidget *> controls{main.chkVorhersagen, main.lblFrage, main.lblRueckmeldung,
-                                    main.lblPunktestand};
+    QVERIFY(!ChildNamed<QCheckBox>(main, "chkVorhersagen")->isChecked());
+    QCOMPARE(ChildNamed<QCheckBox>(main, "chkVorhersagen")->text(),
+             QStringLiteral("Vorhersagen abfragen"));
+    const QRect column = ChildNamed<QGroupBox>(main, "GbxLernhilfen")->rect();
+    QVERIFY(column.contains(ChildNamed<QWidget>(main, "PnlVorhersagen")->geometry()));
+    QVERIFY(ChildNamed<QWidget>(main, "PnlVorhersagen")->y()
+            > ChildNamed<QPushButton>(main, "cmdPraesentation")->geometry().bottom());
+    const QList<QWidget *> controls{
+        ChildNamed<QCheckBox>(main, "chkVorhersagen"), ChildNamed<QLabel>(main, "lblFrage"),
+        ChildNamed<QLabel>(main, "lblRueckmeldung"), ChildNamed<QLabel>(main, "lblPunktestand")};
     for (QWidget *control : controls)
-        QCOMPARE(control->font(), main.cmdNext->font());
-    QCOMPARE(main.lblFrage->accessibleDescription(), QStringLiteral("Frage"));
-    QCOMPARE(main.lblRueckmeldung->accessibleDescription(), QStringLiteral("Rückmeldung"));
-    QCOMPARE(main.lblPunktestand->accessibleDescription(), QStringLiteral("Punktestand"));
-    for (QLabel *label : {main.lblFrage, main.lblRueckmeldung, main.lblPunktestand}) {
+        QCOMPARE(control->font(), ChildNamed<QPushButton>(main, "cmdNext")->font());
+    QCOMPARE(ChildNamed<QLabel>(main, "lblFrage")->accessibleDescription(),
+             QStringLiteral("Frage"));
+    QCOMPARE(ChildNamed<QLabel>(main, "lblRueckmeldung")->accessibleDescription(),
+             QStringLiteral("Rückmeldung"));
+    QCOMPARE(ChildNamed<QLabel>(main, "lblPunktestand")->accessibleDescription(),
+             QStringLiteral("Punktestand"));
+    for (QLabel *label :
+         {ChildNamed<QLabel>(main, "lblFrage"), ChildNamed<QLabel>(main, "lblRueckmeldung"),
+          ChildNamed<QLabel>(main, "lblPunktestand")}) {
         QVERIFY(label->wordWrap());
         QCOMPARE(label->text(), QString());
     }
-    QCOMPARE(NextTabStop(main.cmdPraesentation), main.chkVorhersagen);
+    QCOMPARE(NextTabStop(ChildNamed<QPushButton>(main, "cmdPraesentation")),
+             ChildNamed<QCheckBox>(main, "chkVorhersagen"));
 
     // The longest question, its ten buttons and the longest reason stay in the column.
-    main.chkVorhersagen->setChecked(true);
+    ChildNamed<QCheckBox>(main, "chkVorhersagen")->setChecked(true);
     rig.Confirm(Descending(10), 10, false);
     QVERIFY(NextQuestion(rig, false));
-    main.lblRueckmeldung->setText(
-        QStringLiteral("Leider nicht. Links folgt QuickSort(10,10), denn 10 ist kleiner als "
-                       "PosR = 10. Rechts folgt QuickSort(10,10), denn PosL = 10 ist kleiner "
-                       "als 10."));
-    main.lblPunktestand->setText(QStringLiteral("Vorhersagen: 88 von 88 richtig"));
-    QCOMPARE(main.Predictions().AnswerButtons().size(), 10);
-    main.LayVorhersagen->activate();
-    main.LayAntworten->activate();
-    QList<QWidget *> shown{main.lblFrage, main.lblRueckmeldung, main.lblPunktestand};
-    for (QPushButton *button : main.Predictions().AnswerButtons())
+    ChildNamed<QLabel>(main, "lblRueckmeldung")
+        ->setText(
+            QStringLiteral("Leider nicht. Links folgt QuickSort(10,10), denn 10 ist kleiner als "
+                           "PosR = 10. Rechts folgt QuickSort(10,10), denn PosL = 10 ist kleiner "
+                           "als 10."));
+    ChildNamed<QLabel>(main, "lblPunktestand")
+        ->setText(QStringLiteral("Vorhersagen: 88 von 88 richtig"));
+    QCOMPARE(TestSeam::AnswerButtons(main).size(), 10);
+    ChildNamed<QVBoxLayout>(main, "LayVorhersagen")->activate();
+    ChildNamed<QGridLayout>(main, "LayAntworten")->activate();
+    QList<QWidget *> shown{ChildNamed<QLabel>(main, "lblFrage"),
+                           ChildNamed<QLabel>(main, "lblRueckmeldung"),
+                           ChildNamed<QLabel>(main, "lblPunktestand")};
+    for (QPushButton *button : TestSeam::AnswerButtons(main))
         shown << button;
     for (QWidget *widget : shown) {
-        const QRect inColumn(widget->mapTo(main.GbxLernhilfen, QPoint(0, 0)), widget->size());
+        const QRect inColumn(
+            widget->mapTo(ChildNamed<QGroupBox>(main, "GbxLernhilfen"), QPoint(0, 0)),
+            widget->size());
         QVERIFY2(column.contains(inColumn), qPrintable(widget->objectName()));
     }
     // The answers follow the check box in the tab order.
-    QWidget *tabStop = main.chkVorhersagen;
-    for (QPushButton *button : main.Predictions().AnswerButtons()) {
+    QWidget *tabStop = ChildNamed<QCheckBox>(main, "chkVorhersagen");
+    for (QPushButton *button : TestSeam::AnswerButtons(main)) {
         tabStop = NextTabStop(tabStop);
         QCOMPARE(tabStop, button);
     }
@@ -220,20 +241,21 @@ void tst_PredictionPanel::clickOnACellAnswersIt()
     QFETCH(int, count);
     ProgramRig rig;
     TfrmMain &main = rig.Main();
-    main.chkVorhersagen->setChecked(true);
+    ChildNamed<QCheckBox>(main, "chkVorhersagen")->setChecked(true);
     rig.Confirm(Descending(count), count, false);
     QVERIFY(NextQuestion(rig, false));
-    const PredictionQuestion question = *main.Session().OpenQuestion();
+    const AidQuestion question = *OpenOf(main.Session(), Aid::Predictions);
     QVERIFY(question.AsksForPosition());
 
     const QPoint right = CellOf(main, question.FirstPosition + question.RightAnswer);
-    QTest::mouseClick(main.ImgDarstell, Qt::LeftButton, {},
+    QTest::mouseClick(ChildNamed<SurfaceView>(main, "ImgDarstell"), Qt::LeftButton, {},
                       right + QPoint(0, CallGeometry::kLevelHeight));
-    QVERIFY(main.Session().OpenQuestion().has_value());
-    QTest::mouseClick(main.ImgDarstell, Qt::LeftButton, {}, right);
-    QVERIFY(!main.Session().OpenQuestion().has_value());
-    QVERIFY2(main.lblRueckmeldung->text().startsWith(QStringLiteral("Richtig! ")),
-             qPrintable(main.lblRueckmeldung->text()));
+    QVERIFY(OpenOf(main.Session(), Aid::Predictions).has_value());
+    QTest::mouseClick(ChildNamed<SurfaceView>(main, "ImgDarstell"), Qt::LeftButton, {}, right);
+    QVERIFY(!OpenOf(main.Session(), Aid::Predictions).has_value());
+    QVERIFY2(
+        ChildNamed<QLabel>(main, "lblRueckmeldung")->text().startsWith(QStringLiteral("Richtig! ")),
+        qPrintable(ChildNamed<QLabel>(main, "lblRueckmeldung")->text()));
 }
 
 void tst_PredictionPanel::automaticRunWaitsForEachAnswer_data()
@@ -257,27 +279,31 @@ void tst_PredictionPanel::automaticRunWaitsForEachAnswer()
     // Keys reach the window's shortcuts only while it is active.
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
-    main.chkVorhersagen->setFocus();
-    QTest::keyClick(main.chkVorhersagen, means == Means::DigitKey ? Qt::Key_Return : Qt::Key_Space);
-    QVERIFY(main.chkVorhersagen->isChecked());
+    ChildNamed<QCheckBox>(main, "chkVorhersagen")->setFocus();
+    QTest::keyClick(ChildNamed<QCheckBox>(main, "chkVorhersagen"),
+                    means == Means::DigitKey ? Qt::Key_Return : Qt::Key_Space);
+    QVERIFY(ChildNamed<QCheckBox>(main, "chkVorhersagen")->isChecked());
 
     QList<StepView> shown;
-    connect(&main.Session().StepTimer(), &QTimer::timeout, this,
+    connect(&TestSeam::StepTimer(main.Session()), &QTimer::timeout, this,
             [&] { shown.append(rig.OnView()); });
-    QTest::mouseClick(main.cmdNext, Qt::LeftButton);
+    QTest::mouseClick(ChildNamed<QPushButton>(main, "cmdNext"), Qt::LeftButton);
     qint32 questions = 0;
     while (NextQuestion(rig, true) && !rig.RunFinished()) {
         ++questions;
-        QVERIFY(!main.Session().StepTimer().isActive());
-        QCOMPARE(main.Session().Worker()->GateState(), StepGate::State::Awaiting);
-        Give(main, main.Session().OpenQuestion()->RightAnswer, means);
-        QVERIFY(!main.Session().OpenQuestion().has_value());
-        QVERIFY(main.lblRueckmeldung->text().startsWith(QStringLiteral("Richtig! ")));
-        QVERIFY(main.Session().StepTimer().isActive());
+        QVERIFY(!TestSeam::StepTimer(main.Session()).isActive());
+        QCOMPARE(TestSeam::GateState(*TestSeam::Worker(main.Session())), StepGate::State::Awaiting);
+        Give(main, OpenOf(main.Session(), Aid::Predictions)->RightAnswer, means);
+        QVERIFY(!OpenOf(main.Session(), Aid::Predictions).has_value());
+        QVERIFY(ChildNamed<QLabel>(main, "lblRueckmeldung")
+                    ->text()
+                    .startsWith(QStringLiteral("Richtig! ")));
+        QVERIFY(TestSeam::StepTimer(main.Session()).isActive());
     }
-    QVERIFY(ServeUntil([&] { return main.cmdEinstell->isEnabled(); }));
+    QVERIFY(ServeUntil([&] { return ChildNamed<QPushButton>(main, "cmdEinstell")->isEnabled(); }));
     QCOMPARE(questions, 8);
-    QCOMPARE(main.lblPunktestand->text(), QStringLiteral("Vorhersagen: 8 von 8 richtig"));
+    QCOMPARE(ChildNamed<QLabel>(main, "lblPunktestand")->text(),
+             QStringLiteral("Vorhersagen: 8 von 8 richtig"));
     QCOMPARE(shown, RecordedPauses(kWorkedExample, 3));
 }
 
@@ -299,7 +325,7 @@ void tst_PredictionPanel::goingOnClosesTheQuestionUnanswered()
     TfrmMain &main = rig.Main();
     rig.Confirm(kWorkedExample, 3, automatic);
     SetInterval(main, 60000);
-    main.chkVorhersagen->setChecked(true);
+    ChildNamed<QCheckBox>(main, "chkVorhersagen")->setChecked(true);
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     QVERIFY(NextQuestion(rig, false));
@@ -307,17 +333,17 @@ void tst_PredictionPanel::goingOnClosesTheQuestionUnanswered()
     const qsizetype asked = pauses.indexOf(rig.OnView());
 
     if (lookBack)
-        QTest::mouseClick(main.cmdSchrittZurueck, Qt::LeftButton);
+        QTest::mouseClick(ChildNamed<QPushButton>(main, "cmdSchrittZurueck"), Qt::LeftButton);
     else
         QVERIFY(rig.ClickNextAndWait());
-    QVERIFY(!main.Session().OpenQuestion().has_value());
-    QCOMPARE(main.lblFrage->text(), QString());
-    QTRY_VERIFY(main.PnlAntworten->findChildren<QPushButton *>().isEmpty());
-    QTest::keyClick(main.lbxQuickSource, '1');
-    QCOMPARE(main.lblRueckmeldung->text(), QString());
-    QCOMPARE(main.lblPunktestand->text(), QString());
+    QVERIFY(!OpenOf(main.Session(), Aid::Predictions).has_value());
+    QCOMPARE(ChildNamed<QLabel>(main, "lblFrage")->text(), QString());
+    QTRY_VERIFY(ChildNamed<QWidget>(main, "PnlAntworten")->findChildren<QPushButton *>().isEmpty());
+    QTest::keyClick(ChildNamed<ListingView>(main, "lbxQuickSource"), '1');
+    QCOMPARE(ChildNamed<QLabel>(main, "lblRueckmeldung")->text(), QString());
+    QCOMPARE(ChildNamed<QLabel>(main, "lblPunktestand")->text(), QString());
     QCOMPARE(rig.OnView(), pauses.at(asked + (lookBack ? -1 : 1)));
-    QCOMPARE(main.Session().StepTimer().isActive(), automatic && !lookBack);
+    QCOMPARE(TestSeam::StepTimer(main.Session()).isActive(), automatic && !lookBack);
 }
 
 // Ticked at a pause that would ask, the box asks from the next such pause on.
@@ -326,19 +352,19 @@ void tst_PredictionPanel::tickingCountsFromTheNextPause()
     ProgramRig rig;
     TfrmMain &main = rig.Main();
     rig.Confirm(kWorkedExample, 3, false);
-    while (!main.Session().HasEntryOnView()
-           || main.Session().EntryOnView().Step.Kind != StepKind::LeftScanBegins)
+    while (!main.Session().History().HasEntryOnView()
+           || main.Session().History().EntryOnView().Step.Kind != StepKind::LeftScanBegins)
         QVERIFY(rig.ClickNextAndWait());
-    main.chkVorhersagen->setChecked(true);
-    QVERIFY(!main.Session().OpenQuestion().has_value());
+    ChildNamed<QCheckBox>(main, "chkVorhersagen")->setChecked(true);
+    QVERIFY(!OpenOf(main.Session(), Aid::Predictions).has_value());
     QVERIFY(NextQuestion(rig, false));
-    QCOMPARE(main.Session().EntryOnView().Step.Kind, StepKind::RightScanBegins);
+    QCOMPARE(main.Session().History().EntryOnView().Step.Kind, StepKind::RightScanBegins);
 
-    main.chkVorhersagen->setChecked(false);
-    QVERIFY(main.Session().OpenQuestion().has_value());
+    ChildNamed<QCheckBox>(main, "chkVorhersagen")->setChecked(false);
+    QVERIFY(OpenOf(main.Session(), Aid::Predictions).has_value());
     do {
         QVERIFY(rig.ClickNextAndWait());
-        QVERIFY(!main.Session().OpenQuestion().has_value());
+        QVERIFY(!OpenOf(main.Session(), Aid::Predictions).has_value());
     } while (!rig.RunFinished());
 }
 
@@ -351,29 +377,31 @@ void tst_PredictionPanel::screenReaderHearsEachChange()
     AccessibleEventSpy spy(QAccessible::NameChanged);
     QVERIFY2(QAccessible::isActive(), "no accessibility on this platform");
     rig.Confirm(kWorkedExample, 3, false);
-    main.chkVorhersagen->setChecked(true);
+    ChildNamed<QCheckBox>(main, "chkVorhersagen")->setChecked(true);
 
     QVERIFY(NextQuestion(rig, false));
-    QCOMPARE(spy.Count(main.lblFrage), 1);
-    QCOMPARE(spy.Count(main.lblRueckmeldung), 0);
+    QCOMPARE(spy.Count(ChildNamed<QLabel>(main, "lblFrage")), 1);
+    QCOMPARE(spy.Count(ChildNamed<QLabel>(main, "lblRueckmeldung")), 0);
     QAccessibleInterface *answer
-        = QAccessible::queryAccessibleInterface(main.Predictions().AnswerButtons().at(0));
+        = QAccessible::queryAccessibleInterface(TestSeam::AnswerButtons(main).at(0));
     QCOMPARE(answer->text(QAccessible::Name), QStringLiteral("F[1] = 3"));
 
     spy.Clear();
     Give(main, 0, Means::Button);
-    QCOMPARE(spy.Count(main.lblFrage), 1);
-    QCOMPARE(spy.Count(main.lblRueckmeldung), 1);
-    QCOMPARE(spy.Count(main.lblPunktestand), 1);
-    QAccessibleInterface *feedback = QAccessible::queryAccessibleInterface(main.lblRueckmeldung);
-    QCOMPARE(feedback->text(QAccessible::Name), main.lblRueckmeldung->text());
+    QCOMPARE(spy.Count(ChildNamed<QLabel>(main, "lblFrage")), 1);
+    QCOMPARE(spy.Count(ChildNamed<QLabel>(main, "lblRueckmeldung")), 1);
+    QCOMPARE(spy.Count(ChildNamed<QLabel>(main, "lblPunktestand")), 1);
+    QAccessibleInterface *feedback
+        = QAccessible::queryAccessibleInterface(ChildNamed<QLabel>(main, "lblRueckmeldung"));
+    QCOMPARE(feedback->text(QAccessible::Name),
+             ChildNamed<QLabel>(main, "lblRueckmeldung")->text());
     QVERIFY(feedback->text(QAccessible::Name).startsWith(QStringLiteral("Richtig! ")));
 
     spy.Clear();
     QVERIFY(NextQuestion(rig, false));
-    QCOMPARE(spy.Count(main.lblFrage), 1);
-    QCOMPARE(spy.Count(main.lblRueckmeldung), 1);
-    QCOMPARE(spy.Count(main.lblPunktestand), 0);
+    QCOMPARE(spy.Count(ChildNamed<QLabel>(main, "lblFrage")), 1);
+    QCOMPARE(spy.Count(ChildNamed<QLabel>(main, "lblRueckmeldung")), 1);
+    QCOMPARE(spy.Count(ChildNamed<QLabel>(main, "lblPunktestand")), 0);
 }
 
 // The box below the predictions' box, and the answers of every kind of
@@ -383,38 +411,40 @@ void tst_PredictionPanel::columnHoldsTheDecisions()
 {
     ProgramRig rig;
     TfrmMain &main = rig.Main();
-    QCheckBox *box = main.chkSelbstZerlegen;
+    QCheckBox *box = ChildNamed<QCheckBox>(main, "chkSelbstZerlegen");
     QCOMPARE(box->text(), QStringLiteral("Selbst zerlegen"));
     QVERIFY(!box->isChecked());
-    QCOMPARE(box->parentWidget(), main.PnlVorhersagen);
-    QVERIFY(box->y() > main.chkVorhersagen->geometry().bottom());
-    QVERIFY(main.lblFrage->y() > box->geometry().bottom());
-    QCOMPARE(box->font(), main.cmdNext->font());
-    QCOMPARE(NextTabStop(main.chkVorhersagen), box);
+    QCOMPARE(box->parentWidget(), ChildNamed<QWidget>(main, "PnlVorhersagen"));
+    QVERIFY(box->y() > ChildNamed<QCheckBox>(main, "chkVorhersagen")->geometry().bottom());
+    QVERIFY(ChildNamed<QLabel>(main, "lblFrage")->y() > box->geometry().bottom());
+    QCOMPARE(box->font(), ChildNamed<QPushButton>(main, "cmdNext")->font());
+    QCOMPARE(NextTabStop(ChildNamed<QCheckBox>(main, "chkVorhersagen")), box);
 
     // 5 1 3 2 4 asks every kind of decision; going on leaves each unanswered.
     box->setChecked(true);
     rig.Confirm(MakeValues({5, 1, 3, 2, 4}), 5, false);
-    const QRect column = main.GbxLernhilfen->rect();
+    const QRect column = ChildNamed<QGroupBox>(main, "GbxLernhilfen")->rect();
     QSet<QString> asked;
     while (rig.ClickNextAndWait() && !rig.RunFinished()) {
-        const auto &decision = main.Session().OpenDecision();
+        const auto &decision = OpenOf(main.Session(), Aid::Decisions);
         if (!decision)
             continue;
         asked << decision->Text;
-        QCOMPARE(main.lblFrage->text(), decision->Text);
-        main.LayVorhersagen->activate();
-        main.LayAntworten->activate();
+        QCOMPARE(ChildNamed<QLabel>(main, "lblFrage")->text(), decision->Text);
+        ChildNamed<QVBoxLayout>(main, "LayVorhersagen")->activate();
+        ChildNamed<QGridLayout>(main, "LayAntworten")->activate();
         QWidget *tabStop = box;
-        const QList<QPushButton *> answers = main.Predictions().AnswerButtons();
+        const QList<QPushButton *> answers = TestSeam::AnswerButtons(main);
         QCOMPARE(answers.size(), decision->Answers.size());
         for (qint32 index = 0; index < answers.size(); ++index) {
             QPushButton *button = answers.at(index);
-            QCOMPARE(button->text(), decision->Answers.at(index));
+            QCOMPARE(button->text(), decision->Answers.at(index).Caption);
             QAccessibleInterface *answer = QAccessible::queryAccessibleInterface(button);
             QCOMPARE(answer->text(QAccessible::Name), button->text());
             QCOMPARE(answer->text(QAccessible::Description), decision->Text);
-            const QRect inColumn(button->mapTo(main.GbxLernhilfen, QPoint(0, 0)), button->size());
+            const QRect inColumn(
+                button->mapTo(ChildNamed<QGroupBox>(main, "GbxLernhilfen"), QPoint(0, 0)),
+                button->size());
             QVERIFY2(column.contains(inColumn), qPrintable(button->text()));
             QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
             tabStop = NextTabStop(tabStop);
@@ -444,8 +474,10 @@ void tst_PredictionPanel::boxesExcludeEachOther()
     QFETCH(int, key);
     ProgramRig rig;
     TfrmMain &main = rig.Main();
-    QCheckBox *ticked = decide ? main.chkSelbstZerlegen : main.chkVorhersagen;
-    QCheckBox *other = decide ? main.chkVorhersagen : main.chkSelbstZerlegen;
+    QCheckBox *ticked = decide ? ChildNamed<QCheckBox>(main, "chkSelbstZerlegen")
+                               : ChildNamed<QCheckBox>(main, "chkVorhersagen");
+    QCheckBox *other = decide ? ChildNamed<QCheckBox>(main, "chkVorhersagen")
+                              : ChildNamed<QCheckBox>(main, "chkSelbstZerlegen");
     other->setChecked(true);
     QTest::keyClick(ticked, static_cast<Qt::Key>(key));
     QVERIFY(ticked->isChecked());
@@ -454,9 +486,9 @@ void tst_PredictionPanel::boxesExcludeEachOther()
     rig.Confirm(kWorkedExample, 3, false);
     do
         QVERIFY(rig.ClickNextAndWait());
-    while (main.Session().EntryOnView().Step.Kind != StepKind::LeftScanBegins);
-    QCOMPARE(main.Session().OpenDecision().has_value(), decide);
-    QCOMPARE(main.Session().OpenQuestion().has_value(), !decide);
+    while (main.Session().History().EntryOnView().Step.Kind != StepKind::LeftScanBegins);
+    QCOMPARE(OpenOf(main.Session(), Aid::Decisions).has_value(), decide);
+    QCOMPARE(OpenOf(main.Session(), Aid::Predictions).has_value(), !decide);
 }
 
 void tst_PredictionPanel::keyboardAloneMakesEveryDecision_data()
@@ -495,17 +527,18 @@ void tst_PredictionPanel::keyboardAloneMakesEveryDecision()
     connect(qApp, &QApplication::focusChanged, &watchUntilTheEnd,
             [&](QWidget *, QWidget *now) { focusMoves << now; });
 
-    main.cmdNext->setFocus();
-    QVERIFY(TabTo(main.chkSelbstZerlegen, Qt::Key_Tab));
-    QTest::keyClick(main.chkSelbstZerlegen, Qt::Key_Space);
-    QVERIFY(main.chkSelbstZerlegen->isChecked());
-    QVERIFY(TabTo(main.cmdNext, Qt::Key_Backtab));
+    ChildNamed<QPushButton>(main, "cmdNext")->setFocus();
+    QVERIFY(TabTo(ChildNamed<QCheckBox>(main, "chkSelbstZerlegen"), Qt::Key_Tab));
+    QTest::keyClick(ChildNamed<QCheckBox>(main, "chkSelbstZerlegen"), Qt::Key_Space);
+    QVERIFY(ChildNamed<QCheckBox>(main, "chkSelbstZerlegen")->isChecked());
+    QVERIFY(TabTo(ChildNamed<QPushButton>(main, "cmdNext"), Qt::Key_Backtab));
     const auto settle = [&] {
         if (!automatic)
             return rig.WaitForPauseOrEnd();
-        return ServeUntil([&] { return session.OpenDecision().has_value() || rig.RunFinished(); });
+        return ServeUntil(
+            [&] { return OpenOf(session, Aid::Decisions).has_value() || rig.RunFinished(); });
     };
-    QTest::keyClick(main.cmdNext, Qt::Key_Return);
+    QTest::keyClick(ChildNamed<QPushButton>(main, "cmdNext"), Qt::Key_Return);
     QVERIFY(settle());
 
     int decided = 0;
@@ -513,48 +546,54 @@ void tst_PredictionPanel::keyboardAloneMakesEveryDecision()
     // The entry after which a decision was answered right last.
     qint32 answeredAt = -1;
     while (!rig.RunFinished()) {
-        if (!session.OpenDecision()) {
-            QCOMPARE(QApplication::focusWidget(), main.cmdNext);
-            QVERIFY(main.cmdNext->accessibleDescription().startsWith(main.edtExplain->text()));
-            QTest::keyClick(main.cmdNext, Qt::Key_Return);
+        if (!OpenOf(session, Aid::Decisions)) {
+            QCOMPARE(QApplication::focusWidget(), ChildNamed<QPushButton>(main, "cmdNext"));
+            QVERIFY(ChildNamed<QPushButton>(main, "cmdNext")
+                        ->accessibleDescription()
+                        .startsWith(ChildNamed<QLineEdit>(main, "edtExplain")->text()));
+            QTest::keyClick(ChildNamed<QPushButton>(main, "cmdNext"), Qt::Key_Return);
             QVERIFY(settle());
             continue;
         }
-        const QList<QPushButton *> answers = main.Predictions().AnswerButtons();
+        const QList<QPushButton *> answers = TestSeam::AnswerButtons(main);
         QCOMPARE(QApplication::focusWidget(), answers.first());
         if (session.History().OnView() == answeredAt + 1)
             QCOMPARE(focusMoves, QList<QWidget *>{answers.first()});
-        QVERIFY(!session.StepTimer().isActive());
-        const qint32 right = session.OpenDecision()->RightAnswer;
+        QVERIFY(!TestSeam::StepTimer(session).isActive());
+        const qint32 right = OpenOf(session, Aid::Decisions)->RightAnswer;
         const qint32 waitingAt = session.History().OnView();
         if (decided % 3 == 0) {
             const qint32 wrong = (right + 1) % answers.size();
             QVERIFY(FocusAnswer(main, wrong));
             QTest::keyClick(answers.at(wrong), Qt::Key_Return);
-            QVERIFY(main.lblRueckmeldung->text().startsWith(QStringLiteral("Leider nicht. ")));
-            QVERIFY(session.OpenDecision().has_value());
+            QVERIFY(ChildNamed<QLabel>(main, "lblRueckmeldung")
+                        ->text()
+                        .startsWith(QStringLiteral("Leider nicht. ")));
+            QVERIFY(OpenOf(session, Aid::Decisions).has_value());
             QCOMPARE(QApplication::focusWidget(), answers.at(wrong));
             // Still paused where it was: the worker waits for a go-on.
-            QCOMPARE(session.CurrentPhase(), RunSession::Phase::Paused);
-            QCOMPARE(session.Worker()->GateState(), StepGate::State::Awaiting);
+            QCOMPARE(session.State().Current, RunSession::Phase::Paused);
+            QCOMPARE(TestSeam::GateState(*TestSeam::Worker(session)), StepGate::State::Awaiting);
             QCOMPARE(session.History().OnView(), waitingAt);
-            QVERIFY(!session.StepTimer().isActive());
+            QVERIFY(!TestSeam::StepTimer(session).isActive());
             ++wrongFirst;
         }
         QVERIFY(FocusAnswer(main, right));
         focusMoves.clear();
         QTest::keyClick(answers.at(right), Qt::Key_Return);
-        QVERIFY(main.lblRueckmeldung->text().startsWith(QStringLiteral("Richtig! ")));
+        QVERIFY(ChildNamed<QLabel>(main, "lblRueckmeldung")
+                    ->text()
+                    .startsWith(QStringLiteral("Richtig! ")));
         ++decided;
         answeredAt = waitingAt;
         QVERIFY(settle());
     }
     QCOMPARE(decided, decisions);
-    QCOMPARE(main.lblPunktestand->text(),
+    QCOMPARE(ChildNamed<QLabel>(main, "lblPunktestand")->text(),
              QStringLiteral("Selbst zerlegt: %1 von %2 auf Anhieb richtig")
                  .arg(decided - wrongFirst)
                  .arg(decided));
-    QCOMPARE(QApplication::focusWidget(), main.cmdNext);
+    QCOMPARE(QApplication::focusWidget(), ChildNamed<QPushButton>(main, "cmdNext"));
     const QList<WalkPause> pauses = RunLookAhead::Of({values, count});
     QCOMPARE(session.History().Size(), pauses.size() + 1);
     for (qint32 index = 0; index < pauses.size(); ++index)

@@ -1,4 +1,4 @@
-#include "PredictionRound.h"
+#include "AidRound.h"
 #include "RunLookAhead.h"
 #include "ValueSets.h"
 
@@ -75,7 +75,7 @@ void tst_PredictionRound::eachQuestionAtItsPause()
     const ValueSet run = RunOf(values);
     const QList<WalkPause> pauses = RunLookAhead::Of(run);
 
-    PredictionRound round;
+    AidRound round(AidTable::Predictions());
     round.Start(RunLookAhead::Of(run));
     QStringList asked;
     qint32 answeredRight = 0;
@@ -85,7 +85,7 @@ void tst_PredictionRound::eachQuestionAtItsPause()
         QCOMPARE(round.Open() ? round.Open()->Text : QString(), expected);
         if (!round.Open())
             continue;
-        const PredictionQuestion question = *round.Open();
+        const AidQuestion question = *round.Open();
         asked << question.Answers.at(question.RightAnswer).Caption;
         const bool answerRight = asked.size() % 2 == 1;
         const qint32 wrong = (question.RightAnswer + 1) % question.Answers.size();
@@ -162,7 +162,7 @@ void tst_PredictionRound::feedbackGivesTheReason()
     QFETCH(QString, answer);
     QFETCH(QString, feedback);
 
-    PredictionRound round;
+    AidRound round(AidTable::Predictions());
     round.Start(RunLookAhead::Of(RunOf(values)));
     int asked = 0;
     while (asked < question) {
@@ -184,7 +184,7 @@ void tst_PredictionRound::feedbackGivesTheReason()
 // call holds there; a word's button is named as it reads.
 void tst_PredictionRound::answersNameWhatTheyStandFor()
 {
-    PredictionRound round;
+    AidRound round(AidTable::Predictions());
     round.Start(RunLookAhead::Of(RunOf({3, 1, 2})));
     QStringList named;
     while (named.size() < 5) {
@@ -192,7 +192,7 @@ void tst_PredictionRound::answersNameWhatTheyStandFor()
         if (!round.Open())
             continue;
         QStringList question;
-        for (const PredictionQuestion::Answer &answer : round.Open()->Answers)
+        for (const AidQuestion::Answer &answer : round.Open()->Answers)
             question << answer.Caption + QLatin1Char(':') + answer.AccessibleName;
         named << question.join(QLatin1Char('|'));
     }
@@ -213,7 +213,7 @@ void tst_PredictionRound::onlyAnsweredQuestionsCount()
 {
     const ValueSet run = RunOf({3, 1, 2});
     const auto pauseCount = RunLookAhead::Of(run).size();
-    PredictionRound round;
+    AidRound round(AidTable::Predictions());
     round.Start(RunLookAhead::Of(run));
     for (qsizetype pause = 0; pause < pauseCount; ++pause) {
         round.PauseOnView(false);

@@ -1,4 +1,5 @@
 #include "AppIcon.h"
+#include "ChildNamed.h"
 #include "ProgramIdentity.h"
 #include "UEinstell.h"
 #include "UInfo.h"
@@ -32,8 +33,8 @@ void tst_ProgramIdentity::initTestCase()
 void tst_ProgramIdentity::versionsAgreeWithTheBuild()
 {
     const TAboutBox box;
-    QCOMPARE(box.Version->text(), QStringLiteral("Version : 1.08 Final"));
-    QCOMPARE(box.Version->text(),
+    QCOMPARE(ChildNamed<QLabel>(box, "Version")->text(), QStringLiteral("Version : 1.08 Final"));
+    QCOMPARE(ChildNamed<QLabel>(box, "Version")->text(),
              QStringLiteral("Version : %1 Final").arg(QStringLiteral(ZM_CMAKE_PRODUCT_VERSION)));
     QCOMPARE(QApplication::applicationVersion(), QStringLiteral(ZM_CMAKE_PROJECT_VERSION));
 }

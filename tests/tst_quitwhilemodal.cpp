@@ -2,10 +2,12 @@
 // on by the timer: every event loop ends, the windows go, the worker is
 // joined, and the program ends with exit code 0. It needs the application's
 // own loop, so it runs as a program of its own rather than a QtTest case.
+#include "ChildNamed.h"
 #include "HandshakeLatch.h"
 #include "ProgramRig.h"
 #include "ServeUntil.h"
 #include "TQuicksort.h"
+#include "TestSeam.h"
 #include "UInfo.h"
 #include "UMain.h"
 #include "WalkRecorder.h"
@@ -46,11 +48,12 @@ int main(int argc, char *argv[])
                         >= atOpening + kStepsBehindTheDialog;
                 },
                 std::chrono::seconds(10));
-            const StepGate::State gate = rig->Main().Session().Worker()->GateState();
+            const StepGate::State gate
+                = TestSeam::GateState(*TestSeam::Worker(rig->Main().Session()));
             walkWasRunning = gate == StepGate::State::Working || gate == StepGate::State::Awaiting;
             QCoreApplication::quit();
         });
-        QTest::mouseClick(rig->Main().cmdInfo, Qt::LeftButton);
+        QTest::mouseClick(ChildNamed<QPushButton>(rig->Main(), "cmdInfo"), Qt::LeftButton);
     });
     // Fails the test by timing out instead of hanging for good.
     QTimer::singleShot(20000, [] { std::_Exit(3); });

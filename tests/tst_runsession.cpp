@@ -1,8 +1,10 @@
+#include "OpenOf.h"
 #include "PaintedWalk.h"
 #include "RunLookAhead.h"
 #include "ServeUntil.h"
 #include "SessionRig.h"
 #include "SurfaceProbe.h"
+#include "TestSeam.h"
 #include "WalkRecorder.h"
 
 #include <QTimer>
@@ -32,7 +34,7 @@ bool Act(SessionRig &rig, const QString &action)
         return rig.GoOnAndWait();
     if (action == QLatin1String("fwd")) {
         session.Forward();
-        return ServeUntil([&] { return session.CurrentPhase() != Phase::Walking; });
+        return ServeUntil([&] { return session.State().Current != Phase::Walking; });
     }
     if (action == QLatin1String("back")) {
         session.Back();
@@ -43,29 +45,29 @@ bool Act(SessionRig &rig, const QString &action)
         return true;
     }
     if (action == QLatin1String("tick")) {
-        if (!session.StepTimer().isActive())
+        if (!TestSeam::StepTimer(session).isActive())
             return false;
-        session.TmrGoTimer();
-        return ServeUntil([&] { return session.WalkStill(); });
+        TestSeam::Tick(session);
+        return ServeUntil([&] { return session.State().WalkStill; });
     }
     if (action == QLatin1String("end"))
         return rig.RunToEnd();
     if (action == QLatin1String("ask")) {
-        session.SetAsking(true);
+        session.SetAidAsking(Aid::Predictions, true);
         return true;
     }
     if (action == QLatin1String("decide")) {
-        session.SetDeciding(true);
+        session.SetAidAsking(Aid::Decisions, true);
         return true;
     }
     if (action == QLatin1String("right") || action == QLatin1String("wrong")) {
-        if (const auto &decision = session.OpenDecision()) {
+        if (const auto &decision = OpenOf(session, Aid::Decisions)) {
             const qint32 right = decision->RightAnswer;
-            session.Decide(
+            session.Answer(
                 action == QLatin1String("right") ? right : (right + 1) % decision->Answers.size());
-            return ServeUntil([&] { return session.CurrentPhase() != Phase::Walking; });
+            return ServeUntil([&] { return session.State().Current != Phase::Walking; });
         }
-        const auto &question = session.OpenQuestion();
+        const auto &question = OpenOf(session, Aid::Predictions);
         if (!question)
             return false;
         const qint32 right = question->RightAnswer;
@@ -93,6 +95,7 @@ private slots:
     void eachEntryIsToldOnce();
     void endOfRunReloadsTheSettings();
     void editedSettingsWaitForOk();
+    void closedWorkerStartsNoRun();
     void decisionsHoldTheWalk_data();
     void decisionsHoldTheWalk();
     void rightDecisionsAloneSortTheRun_data();
@@ -182,12 +185,12 @@ void tst_RunSession::actionsLeadToTheirPhase()
         QVERIFY2(Act(rig, action), qPrintable(action));
 
     RunSession &session = rig.session;
-    QCOMPARE(session.CurrentPhase(), phase);
-    QCOMPARE(session.HasEntryOnView() ? session.History().OnView() : -1, onView);
-    QCOMPARE(session.StepTimer().isActive(), timer);
-    QCOMPARE(session.OpenQuestion().has_value(), question);
-    QCOMPARE(session.CanStart(), confirmed);
-    QCOMPARE(session.CanConfigure(), phase == Phase::Ready || phase == Phase::Finished);
+    QCOMPARE(session.State().Current, phase);
+    QCOMPARE(session.History().HasEntryOnView() ? session.History().OnView() : -1, onView);
+    QCOMPARE(TestSeam::StepTimer(session).isActive(), timer);
+    QCOMPARE(OpenOf(session, Aid::Predictions).has_value(), question);
+    QCOMPARE(session.State().CanStart, confirmed);
+    QCOMPARE(session.State().CanConfigure, phase == Phase::Ready || phase == Phase::Finished);
 }
 
 void tst_RunSession::entryOnViewIsWhatTheRunShowedThere_data()
@@ -237,11 +240,11 @@ void tst_RunSession::entryOnViewIsWhatTheRunShowedThere()
         const QByteArray at = QByteArray::number(index);
         QCOMPARE(session.History().OnView(), index);
         if (index < pauses.size())
-            QVERIFY2(session.EntryOnView() == pauses.at(index), at);
+            QVERIFY2(session.History().EntryOnView() == pauses.at(index), at);
         else
-            QVERIFY2(session.EntryOnView().RunEnd(), at);
+            QVERIFY2(session.History().EntryOnView().RunEnd(), at);
         QVERIFY2(PictureHash(session.PictureOnView().Image()) == pictures.at(index), at);
-        QCOMPARE(session.CurrentPhase(), index == size - 1 ? Phase::Finished : Phase::LookingBack);
+        QCOMPARE(session.State().Current, index == size - 1 ? Phase::Finished : Phase::LookingBack);
     }
     QCOMPARE(&session.PictureOnView(), &rig.canvas);
 }
@@ -307,6 +310,21 @@ void tst_RunSession::endOfRunReloadsTheSettings()
     QCOMPARE(rig.session.History().PauseCount(), RunLookAhead::Of({MakeValues({9, 8}), 2}).size());
 }
 
+// A go-on after the session has closed its worker starts nothing: the
+// session stays between runs and begins no history of a run.
+void tst_RunSession::closedWorkerStartsNoRun()
+{
+    SessionRig rig;
+    rig.Confirm({kWorkedExample, 3}, true);
+    rig.session.Close();
+    QSignalSpy questions(&rig.session, &RunSession::QuestionChanged);
+    rig.session.GoOn();
+    QCOMPARE(rig.session.State().Current, Phase::Ready);
+    QVERIFY(rig.session.State().CanConfigure);
+    QCOMPARE(rig.session.History().PauseCount(), 0);
+    QCOMPARE(questions.size(), 0);
+}
+
 // The settings' values change what the next run walks only at OK; an edit
 // that changes nothing is told nowhere, and ready values chosen are told as
 // chosen, not as edited.
@@ -320,10 +338,10 @@ void tst_RunSession::editedSettingsWaitForOk()
     session.EditSettings({MakeValues({5, 4}), 2});
     QCOMPARE(edited.size(), 1);
     QCOMPARE(session.NextRun().AnzWerte, 0);
-    QVERIFY(!session.CanStart());
+    QVERIFY(!session.State().CanStart);
 
     session.Configure();
-    QVERIFY(session.CanStart());
+    QVERIFY(session.State().CanStart);
     QCOMPARE(session.NextRun().AnzWerte, 2);
     QVERIFY(session.NextRun().Werte == MakeValues({5, 4}));
 
@@ -410,13 +428,13 @@ void tst_RunSession::decisionsHoldTheWalk()
         QVERIFY2(Act(rig, action), qPrintable(action));
 
     RunSession &session = rig.session;
-    QCOMPARE(session.CurrentPhase(), phase);
+    QCOMPARE(session.State().Current, phase);
     QCOMPARE(session.History().OnView(), onView);
-    QCOMPARE(session.StepTimer().isActive(), timer);
-    QCOMPARE(session.OpenQuestion().has_value(), question);
-    QCOMPARE(session.OpenDecision().has_value(), decision);
-    QCOMPARE(session.Feedback(), feedback);
-    QCOMPARE(session.Score(), score);
+    QCOMPARE(TestSeam::StepTimer(session).isActive(), timer);
+    QCOMPARE(OpenOf(session, Aid::Predictions).has_value(), question);
+    QCOMPARE(OpenOf(session, Aid::Decisions).has_value(), decision);
+    QCOMPARE(session.Aids().Feedback(), feedback);
+    QCOMPARE(session.Aids().Score(), score);
 }
 
 void tst_RunSession::rightDecisionsAloneSortTheRun_data()
@@ -441,21 +459,22 @@ void tst_RunSession::rightDecisionsAloneSortTheRun()
     SessionRig rig;
     rig.Confirm({values, count}, true, 1);
     RunSession &session = rig.session;
-    session.SetDeciding(true);
+    session.SetAidAsking(Aid::Decisions, true);
     qint32 decided = 0;
     QVERIFY(rig.GoOnAndWait());
-    while (session.CurrentPhase() != Phase::Finished) {
-        if (session.OpenDecision()) {
-            QVERIFY(!session.StepTimer().isActive());
-            session.Decide(session.OpenDecision()->RightAnswer);
+    while (session.State().Current != Phase::Finished) {
+        if (OpenOf(session, Aid::Decisions)) {
+            QVERIFY(!TestSeam::StepTimer(session).isActive());
+            session.Answer(OpenOf(session, Aid::Decisions)->RightAnswer);
             ++decided;
         }
         QVERIFY(ServeUntil([&] {
-            return session.OpenDecision().has_value() || session.CurrentPhase() == Phase::Finished;
+            return OpenOf(session, Aid::Decisions).has_value()
+                || session.State().Current == Phase::Finished;
         }));
     }
     QCOMPARE(decided, decisions);
-    QCOMPARE(session.Score(),
+    QCOMPARE(session.Aids().Score(),
              QStringLiteral("Selbst zerlegt: %1 von %1 auf Anhieb richtig").arg(decisions));
     const QList<WalkPause> pauses = RunLookAhead::Of({values, count});
     QCOMPARE(session.History().Size(), pauses.size() + 1);

@@ -1,9 +1,12 @@
+#include "ChildNamed.h"
+#include "OpenOf.h"
 #include "PictureDescription.h"
 #include "PredictionPanel.h"
 #include "ProgramRig.h"
 #include "RunLookAhead.h"
 #include "ServeUntil.h"
 #include "TQuicksort.h"
+#include "TestSeam.h"
 #include "UMain.h"
 
 #include <QRandomGenerator>
@@ -182,7 +185,7 @@ void tst_SessionRandom::Act(Program &program, QRandomGenerator &random)
 {
     TfrmMain &main = program.Main();
     RunSession &session = program.Session();
-    const Before before{session.CurrentPhase(), session.History().OnView(),
+    const Before before{session.State().Current, session.History().OnView(),
                         session.History().Size()};
     const bool still = before.phase == Phase::Paused || before.phase == Phase::LookingBack
         || before.phase == Phase::Finished;
@@ -198,7 +201,7 @@ void tst_SessionRandom::Act(Program &program, QRandomGenerator &random)
     const auto forwardByOne = [&] { onView = before.onView + 1; };
     const int roll = random.bounded(100);
     if (roll < 45) {
-        if (session.CanConfigure()) {
+        if (session.State().CanConfigure) {
             QVERIFY2(SameValues(session.NextRun(), program.confirmed), "values of the next run");
             program.run = program.confirmed;
             program.pauses = RunLookAhead::Of(program.run);
@@ -210,17 +213,17 @@ void tst_SessionRandom::Act(Program &program, QRandomGenerator &random)
         } else {
             onToTheNext();
         }
-        main.cmdNext->click();
+        ChildNamed<QPushButton>(main, "cmdNext")->click();
     } else if (roll < 57) {
         if (still && before.onView > 0)
             onView = before.onView - 1;
-        main.cmdSchrittZurueck->click();
+        ChildNamed<QPushButton>(main, "cmdSchrittZurueck")->click();
     } else if (roll < 69) {
         if (before.phase == Phase::LookingBack)
             forwardByOne();
         else if (before.phase == Phase::Paused)
             onToTheNext();
-        main.cmdSchrittVor->click();
+        ChildNamed<QPushButton>(main, "cmdSchrittVor")->click();
     } else if (roll < 74) {
         if (before.size > 0) {
             const qint32 index = random.bounded(before.size);
@@ -229,43 +232,43 @@ void tst_SessionRandom::Act(Program &program, QRandomGenerator &random)
             session.ShowEntry(index);
         }
     } else if (roll < 82) {
-        if (session.StepTimer().isActive()) {
+        if (TestSeam::StepTimer(session).isActive()) {
             onToTheNext();
-            session.TmrGoTimer();
+            TestSeam::Tick(session);
         }
     } else if (roll < 84) {
-        main.chkVorhersagen->click();
+        ChildNamed<QCheckBox>(main, "chkVorhersagen")->click();
     } else if (roll < 86) {
-        main.chkSelbstZerlegen->click();
+        ChildNamed<QCheckBox>(main, "chkSelbstZerlegen")->click();
     } else if (roll < 95) {
-        if (const auto &question = session.OpenQuestion()) {
+        if (const auto &question = OpenOf(session, Aid::Predictions)) {
             const bool right = random.bounded(2) == 1;
             const qint32 chosen = right ? question->RightAnswer
                                         : (question->RightAnswer + 1) % question->Answers.size();
-            main.Predictions().AnswerButtons().at(chosen)->click();
-            QVERIFY2(!session.OpenQuestion(), "a question answered stays open");
+            TestSeam::AnswerButtons(main).at(chosen)->click();
+            QVERIFY2(!OpenOf(session, Aid::Predictions), "a question answered stays open");
             ++reached.answered;
-        } else if (const auto &decision = session.OpenDecision()) {
+        } else if (const auto &decision = OpenOf(session, Aid::Decisions)) {
             const bool right = random.bounded(2) == 1;
             const qint32 chosen = right ? decision->RightAnswer
                                         : (decision->RightAnswer + 1) % decision->Answers.size();
             // Only a right decision lets the walk go on.
             if (right)
                 onToTheNext();
-            main.Predictions().AnswerButtons().at(chosen)->click();
+            TestSeam::AnswerButtons(main).at(chosen)->click();
             ++reached.decided;
         }
     } else if (roll < 99) {
-        if (main.cmdEinstell->isEnabled())
+        if (ChildNamed<QPushButton>(main, "cmdEinstell")->isEnabled())
             Confirm(program, random);
     } else if (random.bounded(4) == 0) {
         main.close();
         ++reached.closed;
-        QVERIFY(session.Worker()->isFinished());
-        QVERIFY(!session.StepTimer().isActive());
+        QVERIFY(TestSeam::Worker(session)->isFinished());
+        QVERIFY(!TestSeam::StepTimer(session).isActive());
         return;
     }
-    QVERIFY(ServeUntil([&] { return session.CurrentPhase() != Phase::Walking; }));
+    QVERIFY(ServeUntil([&] { return session.State().Current != Phase::Walking; }));
     QCOMPARE(session.History().Size(), size);
     QCOMPARE(session.History().OnView(), onView);
 }
@@ -276,29 +279,30 @@ void tst_SessionRandom::Check(Program &program, const QByteArray &at)
         return;
     TfrmMain &main = program.Main();
     RunSession &session = program.Session();
-    const Phase phase = session.CurrentPhase();
+    const Phase phase = session.State().Current;
     const bool betweenRuns = phase == Phase::Ready || phase == Phase::Finished;
 
     // The buttons follow the phase.
-    QVERIFY2(main.cmdNext->isEnabled(), at);
-    QCOMPARE(main.cmdNext->text(),
+    QVERIFY2(ChildNamed<QPushButton>(main, "cmdNext")->isEnabled(), at);
+    QCOMPARE(ChildNamed<QPushButton>(main, "cmdNext")->text(),
              betweenRuns ? QStringLiteral("Sortieren") : QStringLiteral("Nächster Schritt"));
-    QCOMPARE(main.cmdEinstell->isEnabled(), betweenRuns);
-    QCOMPARE(main.cmdSchrittVor->isEnabled(), !betweenRuns);
-    QCOMPARE(main.cmdSchrittZurueck->isEnabled(),
-             session.HasEntryOnView() && session.History().OnView() > 0);
+    QCOMPARE(ChildNamed<QPushButton>(main, "cmdEinstell")->isEnabled(), betweenRuns);
+    QCOMPARE(ChildNamed<QPushButton>(main, "cmdSchrittVor")->isEnabled(), !betweenRuns);
+    QCOMPARE(ChildNamed<QPushButton>(main, "cmdSchrittZurueck")->isEnabled(),
+             session.History().HasEntryOnView() && session.History().OnView() > 0);
 
     // What is on view is an entry of the run, its step, call and count.
-    if (session.HasEntryOnView()) {
+    if (session.History().HasEntryOnView()) {
         const qint32 index = session.History().OnView();
         const bool end = index == program.pauses.size();
         const WalkPause expected
             = end ? WalkPause{{StepKind::RunEnds}, CallState{}} : program.pauses.at(index);
-        QVERIFY2(session.EntryOnView() == expected, at);
+        QVERIFY2(session.History().EntryOnView() == expected, at);
         QCOMPARE(program.rig->OnView(), StepView::Of(expected.Step));
-        QCOMPARE(main.ImgDarstell->accessibleDescription(), PictureDescription::Of(expected));
+        QCOMPARE(ChildNamed<SurfaceView>(main, "ImgDarstell")->accessibleDescription(),
+                 PictureDescription::Of(expected));
         QCOMPARE(
-            main.lblSchrittzaehler->text(),
+            ChildNamed<QLabel>(main, "lblSchrittzaehler")->text(),
             end ? QStringLiteral("Lauf beendet")
                 : QStringLiteral("Schritt %1 von %2").arg(index + 1).arg(program.pauses.size()));
         QCOMPARE(phase == Phase::LookingBack, index + 1 < session.History().Size());
@@ -308,18 +312,20 @@ void tst_SessionRandom::Check(Program &program, const QByteArray &at)
     // never both, and the buttons of the open one are on view.
     if (phase == Phase::LookingBack)
         ++reached.lookingBack;
-    const auto &question = session.OpenQuestion();
-    const auto &decision = session.OpenDecision();
+    const auto &question = OpenOf(session, Aid::Predictions);
+    const auto &decision = OpenOf(session, Aid::Decisions);
     QVERIFY2(!(question && phase == Phase::LookingBack), at);
     QVERIFY2(!(decision && phase != Phase::Paused), at);
     QVERIFY2(!(question && decision), at);
-    QVERIFY2(!(main.chkVorhersagen->isChecked() && main.chkSelbstZerlegen->isChecked()), at);
-    QCOMPARE(main.Predictions().AnswerButtons().size(),
+    QVERIFY2(!(ChildNamed<QCheckBox>(main, "chkVorhersagen")->isChecked()
+               && ChildNamed<QCheckBox>(main, "chkSelbstZerlegen")->isChecked()),
+             at);
+    QCOMPARE(TestSeam::AnswerButtons(main).size(),
              question ? question->Answers.size() : (decision ? decision->Answers.size() : 0));
 
     // The timer runs exactly at a paused newest entry in automatic mode
     // without an open question or decision.
-    QCOMPARE(session.StepTimer().isActive(),
+    QCOMPARE(TestSeam::StepTimer(session).isActive(),
              program.automatic && phase == Phase::Paused && !question && !decision);
 
     // A run ends sorted, every call its own part, and the next run takes

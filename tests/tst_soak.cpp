@@ -1,6 +1,8 @@
+#include "ChildNamed.h"
 #include "ProgramRig.h"
 #include "ServeUntil.h"
 #include "TQuicksort.h"
+#include "TestSeam.h"
 #include "UEinstell.h"
 #include "UMain.h"
 #include "WalkRecorder.h"
@@ -41,7 +43,7 @@ void tst_Soak::automaticRunsShowEveryStep()
     TfrmMain &main = rig.Main();
 
     QList<StepView> atTicks;
-    connect(&main.Session().StepTimer(), &QTimer::timeout, this,
+    connect(&TestSeam::StepTimer(main.Session()), &QTimer::timeout, this,
             [&] { atTicks.append(rig.OnView()); });
 
     for (int run = 0; run < kRuns; ++run) {
@@ -57,8 +59,11 @@ void tst_Soak::automaticRunsShowEveryStep()
                                     .arg(kSeed)
                                     .arg(run)
                                     .arg(Describe(values, count));
-        QTest::mouseClick(main.cmdNext, Qt::LeftButton);
-        QVERIFY2(ServeUntil([&] { return rig.RunFinished() && main.cmdEinstell->isEnabled(); }),
+        QTest::mouseClick(ChildNamed<QPushButton>(main, "cmdNext"), Qt::LeftButton);
+        QVERIFY2(ServeUntil([&] {
+                     return rig.RunFinished()
+                         && ChildNamed<QPushButton>(main, "cmdEinstell")->isEnabled();
+                 }),
                  qPrintable(QStringLiteral("not ended: ") + context));
         QVERIFY2(atTicks == RecordedPauses(values, count), qPrintable(context));
     }

@@ -1,6 +1,9 @@
+#include "ChildNamed.h"
+#include "OpenOf.h"
 #include "PredictionPanel.h"
 #include "ProgramRig.h"
 #include "ProgramTranslators.h"
+#include "TestSeam.h"
 #include "TextsOnView.h"
 #include "UEinstell.h"
 #include "UInfo.h"
@@ -215,21 +218,21 @@ void tst_TextsFit::everyTextFitsItsControl()
     Check(QStringLiteral("start"), &rig.Settings());
     Check(QStringLiteral("start"), &rig.About());
     rig.Confirm(values, count, false);
-    main.chkVorhersagen->click();
+    ChildNamed<QCheckBox>(main, "chkVorhersagen")->click();
     Check(QStringLiteral("start"), &main);
     int pause = 0;
     while (rig.ClickNextAndWait() && !rig.RunFinished()) {
         ++pause;
         Check(QStringLiteral("pause %1").arg(pause), &main);
-        if (const auto &question = main.Session().OpenQuestion()) {
-            QTest::mouseClick(main.Predictions().AnswerButtons().at(question->RightAnswer == 0),
+        if (const auto &question = OpenOf(main.Session(), Aid::Predictions)) {
+            QTest::mouseClick(TestSeam::AnswerButtons(main).at(question->RightAnswer == 0),
                               Qt::LeftButton);
             Check(QStringLiteral("answered at pause %1").arg(pause), &main);
         }
     }
     QVERIFY(rig.RunFinished());
     Check(QStringLiteral("the end"), &main);
-    main.sldSchritt->setValue(pause);
+    ChildNamed<QSlider>(main, "sldSchritt")->setValue(pause);
     Check(QStringLiteral("the last step again"), &main);
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
 }

@@ -2,6 +2,7 @@
 #include "RecordingListener.h"
 #include "ServeUntil.h"
 #include "TQuicksort.h"
+#include "TestSeam.h"
 #include "WalkRecorder.h"
 
 #include <QtTest>
@@ -84,7 +85,7 @@ void tst_TQuicksort::runShowsEveryStepOfTheWalk()
     QCOMPARE(rig.listener.current.text,
              QStringLiteral("Quicksort wird das erste mal aufgerufen, die Arbeit beginnt "));
     QCOMPARE(rig.drawing.Captions(), QList<QString>{QStringLiteral("QuickSort(1,3)")});
-    QCOMPARE(rig.sorter->GateState(), State::Awaiting);
+    QCOMPARE(TestSeam::GateState(*rig.sorter), State::Awaiting);
 
     QVERIFY(rig.RunToEnd());
     QVERIFY(rig.listener.atPauses == RecordedPauses(kWorkedExample, 3));
@@ -115,7 +116,7 @@ void tst_TQuicksort::endOfRunIsToldAroundTheGateGoingIdle()
     QCOMPARE(rig.listener.runsEnded, 1);
     QCOMPARE(rig.listener.gateAtEnding, State::Working);
     QCOMPARE(rig.listener.gateAtEnded, State::Idle);
-    QCOMPARE(rig.sorter->GateState(), State::Idle);
+    QCOMPARE(TestSeam::GateState(*rig.sorter), State::Idle);
 }
 
 // The values of a run stay as it started with them: a start asked for while
@@ -125,7 +126,7 @@ void tst_TQuicksort::startDuringARunIsRefused()
     Rig rig;
     QVERIFY(rig.StepTo(1));
     QVERIFY(!rig.sorter->StartRun({MakeValues({9, 8}), 2}));
-    QCOMPARE(rig.sorter->GateState(), State::Awaiting);
+    QCOMPARE(TestSeam::GateState(*rig.sorter), State::Awaiting);
 
     QVERIFY(rig.RunToEnd());
     QVERIFY(rig.listener.atPauses == RecordedPauses(kWorkedExample, 3));
@@ -155,12 +156,12 @@ void tst_TQuicksort::goOnWhileWorkingIsDropped()
 
     rig.Press();
     rig.sorter->ResumeStep();
-    QCOMPARE(rig.sorter->GateState(), State::Working);
+    QCOMPARE(TestSeam::GateState(*rig.sorter), State::Working);
     latch.Release();
 
     QVERIFY(ServeUntil([&] { return latch.Count(HandshakePoint::PauseOnView) == 1; }));
     // Only a go-on can open the gate again: the worker waits at its first pause.
-    QCOMPARE(rig.sorter->GateState(), State::Awaiting);
+    QCOMPARE(TestSeam::GateState(*rig.sorter), State::Awaiting);
     QCOMPARE(rig.listener.atPauses.size(), 1);
 }
 
@@ -196,7 +197,7 @@ void tst_TQuicksort::twoGoOnsAtOnceMakeOneStep()
     rig.Press();
     rig.Press();
     QVERIFY(thirdPause.WaitServingHandOvers());
-    QCOMPARE(rig.sorter->GateState(), State::Awaiting);
+    QCOMPARE(TestSeam::GateState(*rig.sorter), State::Awaiting);
     QCOMPARE(rig.listener.atPauses.size(), 3);
     QVERIFY(rig.listener.atPauses.last() == RecordedPauses(kWorkedExample, 3).at(2));
     thirdPause.Release();
@@ -206,7 +207,7 @@ void tst_TQuicksort::tickNeverStartsARun()
 {
     Rig rig;
     rig.sorter->ResumeStep();
-    QCOMPARE(rig.sorter->GateState(), State::Idle);
+    QCOMPARE(TestSeam::GateState(*rig.sorter), State::Idle);
     QCOMPARE(rig.listener.calls, 0);
 }
 
@@ -259,7 +260,7 @@ void tst_TQuicksort::closeEndsPromptly()
         close();
 
     QVERIFY(sorter.isFinished());
-    QCOMPARE(sorter.GateState(), State::Closed);
+    QCOMPARE(TestSeam::GateState(sorter), State::Closed);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     QCOMPARE(listener->calls, callsAtClose);

@@ -1,3 +1,5 @@
+#include "ChildNamed.h"
+#include "OpenOf.h"
 #include "PaintedWalk.h"
 #include "ProgramRig.h"
 #include "RunSession.h"
@@ -92,7 +94,7 @@ struct Presenting
         rig.Confirm(values, count, false);
         for (int step = 1; step <= pause; ++step) {
             if (asking && step == pause)
-                rig.Main().chkVorhersagen->click();
+                ChildNamed<QCheckBox>(rig.Main(), "chkVorhersagen")->click();
             ok = ok && rig.ClickNextAndWait();
         }
         rig.Main().activateWindow();
@@ -157,9 +159,12 @@ void tst_TwoScreens::pictureFollowsTheScreen()
     MoveTo(main, ScreenOfRatio(2));
     QTRY_COMPARE(main.Surface().Ratio(), 2.0);
     QVERIFY(main.Surface().Image() == WorkedExampleAt(2, 4));
-    QVERIFY(main.ImgDarstell->grab().toImage().convertToFormat(QImage::Format_RGB32)
+    QVERIFY(ChildNamed<SurfaceView>(main, "ImgDarstell")
+                ->grab()
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32)
             == main.Surface().Image());
-    main.cmdBildKopieren->click();
+    ChildNamed<QPushButton>(main, "cmdBildKopieren")->click();
     QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(1582, 662));
 
     QVERIFY(rig.ClickNextAndWait());
@@ -236,18 +241,20 @@ void tst_TwoScreens::presentationKeys()
     Presenting on(5, asking);
     QVERIFY(on.ok);
     TfrmMain &main = on.rig.Main();
-    QCOMPARE(main.Session().OpenQuestion().has_value(), asking);
+    QCOMPARE(OpenOf(main.Session(), Aid::Predictions).has_value(), asking);
     input.simulate(on.presentation);
 
     QTRY_COMPARE(main.Session().History().OnView(), entry);
     QVERIFY(on.rig.WaitForPauseOrEnd());
-    QVERIFY(!main.Session().OpenQuestion());
-    QCOMPARE(TextOf(*on.presentation, "lblZaehler"), main.lblSchrittzaehler->text());
-    QCOMPARE(TextOf(*on.presentation, "lblErklaerung"), main.edtExplain->text());
+    QVERIFY(!OpenOf(main.Session(), Aid::Predictions));
+    QCOMPARE(TextOf(*on.presentation, "lblZaehler"),
+             ChildNamed<QLabel>(main, "lblSchrittzaehler")->text());
+    QCOMPARE(TextOf(*on.presentation, "lblErklaerung"),
+             ChildNamed<QLineEdit>(main, "edtExplain")->text());
     QVERIFY(!on.presentation->Blacked());
     QCOMPARE(on.presentation->findChild<SurfaceView *>(QStringLiteral("ImgBild"))
                  ->accessibleDescription(),
-             main.ImgDarstell->accessibleDescription());
+             ChildNamed<SurfaceView>(main, "ImgDarstell")->accessibleDescription());
     const TCanvas &shown = PictureOf(*on.presentation);
     const qreal ratio = on.presentation->Scale() * on.presentation->devicePixelRatioF();
     QCOMPARE(shown.Ratio(), ratio);
@@ -356,7 +363,7 @@ void tst_TwoScreens::screenShowsEveryStep()
     QVERIFY(on.ok);
     RunSession &session = on.rig.Main().Session();
     QWidget *keys = &on.rig.Main();
-    const SurfaceView *view = on.rig.Main().ImgDarstell;
+    const SurfaceView *view = ChildNamed<SurfaceView>(on.rig.Main(), "ImgDarstell");
     if (presenting) {
         on.presentation->Present(ScreenOfRatio(2));
         QTRY_COMPARE(on.presentation->screen(), ScreenOfRatio(1));

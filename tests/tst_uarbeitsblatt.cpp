@@ -1,3 +1,4 @@
+#include "ChildNamed.h"
 #include "Poppler.h"
 #include "ProgramRig.h"
 #include "ProgramTranslators.h"
@@ -95,7 +96,8 @@ QStringList FilesIn(const QString &folder)
 
 bool SortierenEnabled(const TfrmMain &main)
 {
-    return main.cmdNext->isEnabled() && main.cmdNext->text() == QStringLiteral("Sortieren");
+    return ChildNamed<QPushButton>(main, "cmdNext")->isEnabled()
+        && ChildNamed<QPushButton>(main, "cmdNext")->text() == QStringLiteral("Sortieren");
 }
 
 // A dialog over the sheet's values, for what happens after the system's dialogs.
@@ -112,13 +114,18 @@ void tst_UArbeitsblatt::buttonSitsInTheColumnBelowItsNeighbours()
 {
     ProgramRig rig;
     TfrmMain &main = rig.Main();
-    QCOMPARE(main.cmdArbeitsblatt->parentWidget(), main.GbxLernhilfen);
-    QCOMPARE(main.cmdArbeitsblatt->geometry(), QRect(12, 196, 156, 29));
-    QCOMPARE(main.cmdArbeitsblatt->font(), main.cmdBildKopieren->font());
-    QCOMPARE(main.cmdArbeitsblatt->text(), QStringLiteral("Arbeitsblatt…"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(main.cmdArbeitsblatt)->text(QAccessible::Name),
-             main.cmdArbeitsblatt->text());
-    QVERIFY(main.PnlVorhersagen->geometry().top() > main.cmdArbeitsblatt->geometry().bottom());
+    QCOMPARE(ChildNamed<QPushButton>(main, "cmdArbeitsblatt")->parentWidget(),
+             ChildNamed<QGroupBox>(main, "GbxLernhilfen"));
+    QCOMPARE(ChildNamed<QPushButton>(main, "cmdArbeitsblatt")->geometry(), QRect(12, 196, 156, 29));
+    QCOMPARE(ChildNamed<QPushButton>(main, "cmdArbeitsblatt")->font(),
+             ChildNamed<QPushButton>(main, "cmdBildKopieren")->font());
+    QCOMPARE(ChildNamed<QPushButton>(main, "cmdArbeitsblatt")->text(),
+             QStringLiteral("Arbeitsblatt…"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(ChildNamed<QPushButton>(main, "cmdArbeitsblatt"))
+                 ->text(QAccessible::Name),
+             ChildNamed<QPushButton>(main, "cmdArbeitsblatt")->text());
+    QVERIFY(ChildNamed<QWidget>(main, "PnlVorhersagen")->geometry().top()
+            > ChildNamed<QPushButton>(main, "cmdArbeitsblatt")->geometry().bottom());
 }
 
 // Before values are chosen, during a run and after it: the button follows
@@ -128,20 +135,22 @@ void tst_UArbeitsblatt::buttonIsEnabledExactlyWhenSortierenIs()
     ProgramRig rig;
     TfrmMain &main = rig.Main();
     QVERIFY(!SortierenEnabled(main));
-    QVERIFY(!main.cmdArbeitsblatt->isEnabled());
+    QVERIFY(!ChildNamed<QPushButton>(main, "cmdArbeitsblatt")->isEnabled());
     rig.Confirm(kSheetValues, 3, false);
     QVERIFY(SortierenEnabled(main));
-    QVERIFY(main.cmdArbeitsblatt->isEnabled());
+    QVERIFY(ChildNamed<QPushButton>(main, "cmdArbeitsblatt")->isEnabled());
     qint32 pauses = 0;
     while (rig.ClickNextAndWait() && !rig.RunFinished()) {
         ++pauses;
-        QVERIFY2(!main.cmdArbeitsblatt->isEnabled(), qPrintable(QString::number(pauses)));
-        QCOMPARE(main.cmdArbeitsblatt->isEnabled(), SortierenEnabled(main));
+        QVERIFY2(!ChildNamed<QPushButton>(main, "cmdArbeitsblatt")->isEnabled(),
+                 qPrintable(QString::number(pauses)));
+        QCOMPARE(ChildNamed<QPushButton>(main, "cmdArbeitsblatt")->isEnabled(),
+                 SortierenEnabled(main));
     }
     QVERIFY(rig.RunFinished());
     QVERIFY(pauses > 0);
     QVERIFY(SortierenEnabled(main));
-    QVERIFY(main.cmdArbeitsblatt->isEnabled());
+    QVERIFY(ChildNamed<QPushButton>(main, "cmdArbeitsblatt")->isEnabled());
 }
 
 // After a run, new values from the settings: the dialog shows those, not the run's.
@@ -154,11 +163,11 @@ void tst_UArbeitsblatt::dialogShowsTheValuesSortierenWouldSort()
     rig.Confirm(kSheetValues, kSheetCount, false);
     QString shown;
     WhenActive<TfrmArbeitsblatt>([&shown](TfrmArbeitsblatt &dialog) {
-        shown = dialog.lblWerte->text();
-        QVERIFY(dialog.optAufgabenblatt->isChecked());
-        QTest::mouseClick(dialog.cmdSchliessen, Qt::LeftButton);
+        shown = ChildNamed<QLabel>(dialog, "lblWerte")->text();
+        QVERIFY(ChildNamed<QRadioButton>(dialog, "optAufgabenblatt")->isChecked());
+        QTest::mouseClick(ChildNamed<QPushButton>(dialog, "cmdSchliessen"), Qt::LeftButton);
     });
-    QTest::mouseClick(rig.Main().cmdArbeitsblatt, Qt::LeftButton);
+    QTest::mouseClick(ChildNamed<QPushButton>(rig.Main(), "cmdArbeitsblatt"), Qt::LeftButton);
     QCOMPARE(shown, QStringLiteral("Feld F: 6 1 4 11 10"));
 }
 
@@ -190,15 +199,15 @@ void tst_UArbeitsblatt::savesBothSheetsThroughTheFileDialog()
     QString proposed;
     WhenActive<TfrmArbeitsblatt>([&](TfrmArbeitsblatt &dialog) {
         // On its round button: the button's row is wider than its caption.
-        QRadioButton *choice = dialog.optLoesungsblatt;
+        QRadioButton *choice = ChildNamed<QRadioButton>(dialog, "optLoesungsblatt");
         if (kind == WorksheetKind::Solution)
             QTest::mouseClick(choice, Qt::LeftButton, {},
                               QPoint(choice->height() / 2, choice->height() / 2));
         SaveInFileDialog(path, proposed);
-        QTest::mouseClick(dialog.cmdPdf, Qt::LeftButton);
-        QTest::mouseClick(dialog.cmdSchliessen, Qt::LeftButton);
+        QTest::mouseClick(ChildNamed<QPushButton>(dialog, "cmdPdf"), Qt::LeftButton);
+        QTest::mouseClick(ChildNamed<QPushButton>(dialog, "cmdSchliessen"), Qt::LeftButton);
     });
-    QTest::mouseClick(rig.Main().cmdArbeitsblatt, Qt::LeftButton);
+    QTest::mouseClick(ChildNamed<QPushButton>(rig.Main(), "cmdArbeitsblatt"), Qt::LeftButton);
 
     QCOMPARE(QFileInfo(proposed).fileName(), kProposedName);
     QCOMPARE(FilesIn(folder.path()), QStringList{QStringLiteral("blatt.pdf")});
@@ -308,12 +317,15 @@ void tst_UArbeitsblatt::dialogSpeaksEnglish()
     QVERIFY(english.ProgramTextsLoaded());
     TfrmArbeitsblatt dialog = SheetDialog();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Worksheet"));
-    QCOMPARE(dialog.lblWerte->text(), QStringLiteral("Array F: 6 1 4 11 10"));
-    QCOMPARE(dialog.optAufgabenblatt->text(), QStringLiteral("Exercise sheet"));
-    QCOMPARE(dialog.optLoesungsblatt->text(), QStringLiteral("Solution sheet"));
-    QCOMPARE(dialog.cmdDrucken->text(), QStringLiteral("Print…"));
-    QCOMPARE(dialog.cmdPdf->text(), QStringLiteral("Save as PDF…"));
-    QCOMPARE(dialog.cmdSchliessen->text(), QStringLiteral("Close"));
+    QCOMPARE(ChildNamed<QLabel>(dialog, "lblWerte")->text(),
+             QStringLiteral("Array F: 6 1 4 11 10"));
+    QCOMPARE(ChildNamed<QRadioButton>(dialog, "optAufgabenblatt")->text(),
+             QStringLiteral("Exercise sheet"));
+    QCOMPARE(ChildNamed<QRadioButton>(dialog, "optLoesungsblatt")->text(),
+             QStringLiteral("Solution sheet"));
+    QCOMPARE(ChildNamed<QPushButton>(dialog, "cmdDrucken")->text(), QStringLiteral("Print…"));
+    QCOMPARE(ChildNamed<QPushButton>(dialog, "cmdPdf")->text(), QStringLiteral("Save as PDF…"));
+    QCOMPARE(ChildNamed<QPushButton>(dialog, "cmdSchliessen")->text(), QStringLiteral("Close"));
     QString told;
     AnswerMessage(told);
     QVERIFY(!dialog.SaveTo(QStringLiteral("/nonexistent-folder/sheet.pdf")));

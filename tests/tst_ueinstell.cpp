@@ -1,5 +1,7 @@
+#include "ChildNamed.h"
 #include "ProgramRig.h"
 #include "TQuicksort.h"
+#include "TestSeam.h"
 #include "UEinstell.h"
 #include "UMain.h"
 #include "WalkRecorder.h"
@@ -50,9 +52,12 @@ void Type(const QString &keys)
 
 void ClickValueCell(TfrmEinstell &dialog, int col)
 {
-    const QRect cell
-        = dialog.SAusgabe->visualRect(dialog.SAusgabe->model()->index(ValueGrid::kValueRow, col));
-    QTest::mouseClick(dialog.SAusgabe->viewport(), Qt::LeftButton, {}, cell.center());
+    const QRect cell = ChildNamed<ValueGrid>(dialog, "SAusgabe")
+                           ->visualRect(ChildNamed<ValueGrid>(dialog, "SAusgabe")
+                                            ->model()
+                                            ->index(ValueGrid::kValueRow, col));
+    QTest::mouseClick(ChildNamed<ValueGrid>(dialog, "SAusgabe")->viewport(), Qt::LeftButton, {},
+                      cell.center());
 }
 
 // Types each value into its cell, closing each editor with Enter.
@@ -67,7 +72,7 @@ void TypeValues(TfrmEinstell &dialog, const QStringList &texts)
 void StepCount(TfrmEinstell &dialog, Qt::Key key, int presses)
 {
     for (int press = 0; press < presses; ++press)
-        QTest::keyClick(dialog.updnAnzwerte, key);
+        QTest::keyClick(ChildNamed<UpDown>(dialog, "updnAnzwerte"), key);
 }
 
 // The settings' values and count that the dialog shows and edits.
@@ -80,11 +85,13 @@ ValueSet Held()
 bool GridShowsTheValues(const TfrmEinstell &dialog)
 {
     const ValueSet held = Held();
-    if (dialog.SAusgabe->ColCount() != held.AnzWerte + 1)
+    if (ChildNamed<ValueGrid>(dialog, "SAusgabe")->ColCount() != held.AnzWerte + 1)
         return false;
     for (qint32 i = 1; i <= held.AnzWerte; ++i) {
-        if (dialog.SAusgabe->Cells(i, ValueGrid::kHeadRow) != QString::number(i)
-            || dialog.SAusgabe->Cells(i, ValueGrid::kValueRow) != QString::number(held.Werte[i]))
+        if (ChildNamed<ValueGrid>(dialog, "SAusgabe")->Cells(i, ValueGrid::kHeadRow)
+                != QString::number(i)
+            || ChildNamed<ValueGrid>(dialog, "SAusgabe")->Cells(i, ValueGrid::kValueRow)
+                != QString::number(held.Werte[i]))
             return false;
     }
     return true;
@@ -117,24 +124,28 @@ private slots:
 void tst_UEinstell::firstShowingOffersFiveZerosAndEnterPressesOk()
 {
     ProgramRig rig;
-    QVERIFY(!rig.Main().cmdNext->isEnabled());
+    QVERIFY(!ChildNamed<QPushButton>(rig.Main(), "cmdNext")->isEnabled());
 
     const int result = rig.OpenSettings([](TfrmEinstell &dialog) {
         QCOMPARE(dialog.pos(), QPoint(202, 155));
         QCOMPARE(dialog.size(), QSize(548, 276));
         QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-        QCOMPARE(dialog.edtAnzwerte->text(), QStringLiteral("5"));
+        QCOMPARE(ChildNamed<QLineEdit>(dialog, "edtAnzwerte")->text(), QStringLiteral("5"));
         QCOMPARE(Held().AnzWerte, kStartCount);
-        QCOMPARE(dialog.SAusgabe->Cells(0, ValueGrid::kHeadRow), QStringLiteral("Element"));
-        QCOMPARE(dialog.SAusgabe->Cells(0, ValueGrid::kValueRow), QStringLiteral("Wert"));
+        QCOMPARE(ChildNamed<ValueGrid>(dialog, "SAusgabe")->Cells(0, ValueGrid::kHeadRow),
+                 QStringLiteral("Element"));
+        QCOMPARE(ChildNamed<ValueGrid>(dialog, "SAusgabe")->Cells(0, ValueGrid::kValueRow),
+                 QStringLiteral("Wert"));
         QVERIFY(GridShowsTheValues(dialog));
-        QCOMPARE(dialog.SAusgabe->Cells(kStartCount, ValueGrid::kValueRow), QStringLiteral("0"));
-        QCOMPARE(QApplication::focusWidget(), dialog.cmdSave);
-        QTest::keyClick(dialog.cmdSave, Qt::Key_Return);
+        QCOMPARE(
+            ChildNamed<ValueGrid>(dialog, "SAusgabe")->Cells(kStartCount, ValueGrid::kValueRow),
+            QStringLiteral("0"));
+        QCOMPARE(QApplication::focusWidget(), ChildNamed<QPushButton>(dialog, "cmdSave"));
+        QTest::keyClick(ChildNamed<QPushButton>(dialog, "cmdSave"), Qt::Key_Return);
     });
 
     QCOMPARE(result, int(QDialog::Accepted));
-    QVERIFY(rig.Main().cmdNext->isEnabled());
+    QVERIFY(ChildNamed<QPushButton>(rig.Main(), "cmdNext")->isEnabled());
     QCOMPARE(rig.Main().Session().NextRun().AnzWerte, kStartCount);
     QVERIFY(rig.Main().Session().NextRun().Werte == TFeld{});
 }
@@ -171,7 +182,7 @@ void tst_UEinstell::keysThatLeaveTheDialogOpen()
     });
 
     QCOMPARE(result, int(QDialog::Rejected));
-    QVERIFY(!rig.Main().cmdNext->isEnabled());
+    QVERIFY(!ChildNamed<QPushButton>(rig.Main(), "cmdNext")->isEnabled());
 }
 
 void tst_UEinstell::valueFollowsEveryKeystroke_data()
@@ -208,7 +219,8 @@ void tst_UEinstell::valueFollowsEveryKeystroke()
     rig.OpenSettings([&](TfrmEinstell &dialog) {
         ClickValueCell(dialog, kCol);
         Type(keys);
-        QCOMPARE(dialog.SAusgabe->Cells(kCol, ValueGrid::kValueRow), shown);
+        QCOMPARE(ChildNamed<ValueGrid>(dialog, "SAusgabe")->Cells(kCol, ValueGrid::kValueRow),
+                 shown);
         QCOMPARE(Held().Werte[kCol], value);
 
         Type("\r");
@@ -219,7 +231,8 @@ void tst_UEinstell::valueFollowsEveryKeystroke()
 
         StepCount(dialog, Qt::Key_Up, 1);
         StepCount(dialog, Qt::Key_Down, 1);
-        QCOMPARE(dialog.SAusgabe->Cells(kCol, ValueGrid::kValueRow), QString::number(value));
+        QCOMPARE(ChildNamed<ValueGrid>(dialog, "SAusgabe")->Cells(kCol, ValueGrid::kValueRow),
+                 QString::number(value));
     });
 }
 
@@ -250,7 +263,7 @@ void tst_UEinstell::countStopsAtItsBounds()
         for (int press = 0; press < 8; ++press)
             QTest::keyClick(target, key);
 
-        QCOMPARE(dialog.edtAnzwerte->text(), QString::number(count));
+        QCOMPARE(ChildNamed<QLineEdit>(dialog, "edtAnzwerte")->text(), QString::number(count));
         QCOMPARE(Held().AnzWerte, count);
         QVERIFY(GridShowsTheValues(dialog));
     });
@@ -262,14 +275,15 @@ void tst_UEinstell::countTakesNoTypingOrPasting()
     QGuiApplication::clipboard()->setText(QStringLiteral("3"));
 
     rig.OpenSettings([](TfrmEinstell &dialog) {
-        for (QWidget *control : {static_cast<QWidget *>(dialog.edtAnzwerte),
-                                 static_cast<QWidget *>(dialog.updnAnzwerte)}) {
+        for (QWidget *control :
+             {static_cast<QWidget *>(ChildNamed<QLineEdit>(dialog, "edtAnzwerte")),
+              static_cast<QWidget *>(ChildNamed<UpDown>(dialog, "updnAnzwerte"))}) {
             QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(2, 2));
             QTest::keyClick(control, Qt::Key_End);
             QTest::keyClicks(control, "7");
             QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
             QTest::keyClick(control, Qt::Key_Backspace);
-            QCOMPARE(dialog.edtAnzwerte->text(), QStringLiteral("5"));
+            QCOMPARE(ChildNamed<QLineEdit>(dialog, "edtAnzwerte")->text(), QStringLiteral("5"));
             QCOMPARE(Held().AnzWerte, kStartCount);
         }
     });
@@ -281,7 +295,7 @@ void tst_UEinstell::loweringTheCountHidesValuesWithoutChangingThem()
     TFeld drawn;
 
     const int result = rig.OpenSettings([&](TfrmEinstell &dialog) {
-        QTest::mouseClick(dialog.cmdZufall, Qt::LeftButton);
+        QTest::mouseClick(ChildNamed<QPushButton>(dialog, "cmdZufall"), Qt::LeftButton);
         StepCount(dialog, Qt::Key_Up, 1);
         drawn = Held().Werte;
 
@@ -292,10 +306,11 @@ void tst_UEinstell::loweringTheCountHidesValuesWithoutChangingThem()
 
         StepCount(dialog, Qt::Key_Up, 3);
         QVERIFY(GridShowsTheValues(dialog));
-        QCOMPARE(dialog.SAusgabe->Cells(6, ValueGrid::kValueRow), QString::number(drawn[6]));
+        QCOMPARE(ChildNamed<ValueGrid>(dialog, "SAusgabe")->Cells(6, ValueGrid::kValueRow),
+                 QString::number(drawn[6]));
 
         StepCount(dialog, Qt::Key_Down, 3);
-        QTest::mouseClick(dialog.cmdSave, Qt::LeftButton);
+        QTest::mouseClick(ChildNamed<QPushButton>(dialog, "cmdSave"), Qt::LeftButton);
     });
 
     QCOMPARE(result, int(QDialog::Accepted));
@@ -314,7 +329,7 @@ void tst_UEinstell::randomFillReplacesAllTenValues()
             ValueSet neverDrawn = Held();
             neverDrawn.Werte.values.fill(kNeverDrawn);
             frmMain->Session().EditSettings(neverDrawn);
-            QTest::mouseClick(dialog.cmdZufall, Qt::LeftButton);
+            QTest::mouseClick(ChildNamed<QPushButton>(dialog, "cmdZufall"), Qt::LeftButton);
             for (qint32 i = 1; i <= TFeld::kCapacity; ++i)
                 QVERIFY2(Held().Werte[i] >= 1 && Held().Werte[i] <= 98,
                          qPrintable(QString::number(Held().Werte[i])));
@@ -341,20 +356,20 @@ void tst_UEinstell::okHandsOverThePacing()
     QFETCH(int, interval);
     ProgramRig rig;
     // The main window starts with automatic continuation on.
-    QVERIFY(rig.Main().Session().Automatic());
+    QVERIFY(TestSeam::Automatic(rig.Main().Session()));
 
     const int result = rig.OpenSettings([&](TfrmEinstell &dialog) {
         if (tick)
-            QTest::mouseClick(dialog.CbxUseTimer, Qt::LeftButton);
+            QTest::mouseClick(ChildNamed<QCheckBox>(dialog, "CbxUseTimer"), Qt::LeftButton);
         if (sliderKey)
-            QTest::keyClick(dialog.TbrSpeed, *sliderKey);
-        QTest::mouseClick(dialog.cmdSave, Qt::LeftButton);
+            QTest::keyClick(ChildNamed<QSlider>(dialog, "TbrSpeed"), *sliderKey);
+        QTest::mouseClick(ChildNamed<QPushButton>(dialog, "cmdSave"), Qt::LeftButton);
     });
 
     QCOMPARE(result, int(QDialog::Accepted));
-    QCOMPARE(rig.Main().Session().Automatic(), tick);
-    QCOMPARE(rig.Main().Session().StepTimer().interval(), interval);
-    QVERIFY(!rig.Main().Session().StepTimer().isActive());
+    QCOMPARE(TestSeam::Automatic(rig.Main().Session()), tick);
+    QCOMPARE(TestSeam::StepTimer(rig.Main().Session()).interval(), interval);
+    QVERIFY(!TestSeam::StepTimer(rig.Main().Session()).isActive());
 }
 
 // Nothing reaches the worker or the main window; the dialog keeps every
@@ -362,28 +377,29 @@ void tst_UEinstell::okHandsOverThePacing()
 void tst_UEinstell::closedByTheWindowSystemHandsOverNothing()
 {
     ProgramRig rig;
-    const int intervalBefore = rig.Main().Session().StepTimer().interval();
+    const int intervalBefore = TestSeam::StepTimer(rig.Main().Session()).interval();
 
     const int result = rig.OpenSettings([](TfrmEinstell &dialog) {
         StepCount(dialog, Qt::Key_Up, 1);
         TypeValues(dialog, {"7x"});
-        QTest::mouseClick(dialog.CbxUseTimer, Qt::LeftButton);
-        QTest::keyClick(dialog.TbrSpeed, Qt::Key_End);
+        QTest::mouseClick(ChildNamed<QCheckBox>(dialog, "CbxUseTimer"), Qt::LeftButton);
+        QTest::keyClick(ChildNamed<QSlider>(dialog, "TbrSpeed"), Qt::Key_End);
     });
 
     QCOMPARE(result, int(QDialog::Rejected));
-    QVERIFY(!rig.Main().cmdNext->isEnabled());
+    QVERIFY(!ChildNamed<QPushButton>(rig.Main(), "cmdNext")->isEnabled());
     QCOMPARE(rig.Main().Session().NextRun().AnzWerte, 0);
     QVERIFY(rig.Main().Session().NextRun().Werte == TFeld{});
-    QVERIFY(rig.Main().Session().Automatic());
-    QCOMPARE(rig.Main().Session().StepTimer().interval(), intervalBefore);
+    QVERIFY(TestSeam::Automatic(rig.Main().Session()));
+    QCOMPARE(TestSeam::StepTimer(rig.Main().Session()).interval(), intervalBefore);
 
     rig.OpenSettings([](TfrmEinstell &dialog) {
         QCOMPARE(Held().AnzWerte, 6);
         QCOMPARE(Held().Werte[1], 7);
-        QCOMPARE(dialog.SAusgabe->Cells(1, ValueGrid::kValueRow), QStringLiteral("7x"));
-        QVERIFY(dialog.CbxUseTimer->isChecked());
-        QCOMPARE(dialog.TbrSpeed->value(), 20000);
+        QCOMPARE(ChildNamed<ValueGrid>(dialog, "SAusgabe")->Cells(1, ValueGrid::kValueRow),
+                 QStringLiteral("7x"));
+        QVERIFY(ChildNamed<QCheckBox>(dialog, "CbxUseTimer")->isChecked());
+        QCOMPARE(ChildNamed<QSlider>(dialog, "TbrSpeed")->value(), 20000);
     });
 }
 
@@ -395,7 +411,7 @@ void tst_UEinstell::runSortsTheValuesChosenInTheDialog()
     rig.OpenSettings([](TfrmEinstell &dialog) {
         StepCount(dialog, Qt::Key_Down, 2);
         TypeValues(dialog, {"3", "-1", "2z"});
-        QTest::mouseClick(dialog.cmdSave, Qt::LeftButton);
+        QTest::mouseClick(ChildNamed<QPushButton>(dialog, "cmdSave"), Qt::LeftButton);
     });
 
     QCOMPARE(rig.RunThrough(), RecordedPauses(MakeValues({3, -1, 2}), 3));
@@ -410,7 +426,7 @@ void tst_UEinstell::changeAfterARunIsSortedFromTheRunAfterThat()
     rig.OpenSettings([](TfrmEinstell &dialog) {
         StepCount(dialog, Qt::Key_Down, 3);
         TypeValues(dialog, {"5", "4"});
-        QTest::mouseClick(dialog.cmdSave, Qt::LeftButton);
+        QTest::mouseClick(ChildNamed<QPushButton>(dialog, "cmdSave"), Qt::LeftButton);
     });
     const QList<Step> first = RecordedPauses(MakeValues({5, 4}), 2);
     QCOMPARE(rig.RunThrough(), first);

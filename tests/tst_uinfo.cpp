@@ -1,4 +1,6 @@
+#include "ChildNamed.h"
 #include "ProgramRig.h"
+#include "TestSeam.h"
 #include "UInfo.h"
 #include "UMain.h"
 #include "WhileModal.h"
@@ -35,7 +37,7 @@ void Leave(TAboutBox *box, WayOut way)
 {
     switch (way) {
     case WayOut::OkButton:
-        QTest::mouseClick(box->OKButton, Qt::LeftButton);
+        QTest::mouseClick(ChildNamed<QPushButton>(*box, "OKButton"), Qt::LeftButton);
         return;
     case WayOut::EnterKey:
         PressKey(box, Qt::Key_Return);
@@ -80,7 +82,7 @@ QStringList Content(const TAboutBox &box)
 
 QImage ShownPicture(const TAboutBox &box)
 {
-    return box.ProgramIcon->pixmap().toImage();
+    return ChildNamed<QLabel>(box, "ProgramIcon")->pixmap().toImage();
 }
 
 // How the main window looks and what it holds, as far as the box could touch it.
@@ -88,14 +90,14 @@ QStringList MainWindowState(const TfrmMain &window)
 {
     return {QString::number(window.isVisible()),
             QString::number(window.isEnabled()),
-            QString::number(window.Session().Automatic()),
-            QString::number(reinterpret_cast<quintptr>(window.Session().Worker())),
-            window.cmdNext->text(),
-            QString::number(window.cmdNext->isEnabled()),
-            QString::number(window.cmdEinstell->isEnabled()),
-            QString::number(window.cmdInfo->isEnabled()),
-            window.edtExplain->text(),
-            QString::number(window.lbxQuickSource->currentRow())};
+            QString::number(TestSeam::Automatic(window.Session())),
+            QString::number(reinterpret_cast<quintptr>(TestSeam::Worker(window.Session()))),
+            ChildNamed<QPushButton>(window, "cmdNext")->text(),
+            QString::number(ChildNamed<QPushButton>(window, "cmdNext")->isEnabled()),
+            QString::number(ChildNamed<QPushButton>(window, "cmdEinstell")->isEnabled()),
+            QString::number(ChildNamed<QPushButton>(window, "cmdInfo")->isEnabled()),
+            ChildNamed<QLineEdit>(window, "edtExplain")->text(),
+            QString::number(ChildNamed<ListingView>(window, "lbxQuickSource")->currentRow())};
 }
 
 } // namespace
@@ -156,8 +158,8 @@ void tst_UInfo::windowFrame()
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(box->OKButton->isDefault());
-    QCOMPARE(QApplication::focusWidget(), box->OKButton);
+    QVERIFY(ChildNamed<QPushButton>(*box, "OKButton")->isDefault());
+    QCOMPARE(QApplication::focusWidget(), ChildNamed<QPushButton>(*box, "OKButton"));
 }
 
 // Each text is shown whole, on one line, inside the panel or the box. Rows
@@ -203,14 +205,15 @@ void tst_UInfo::textsFitTheirControls()
 
 void tst_UInfo::dedicationWrapsToThreeLines()
 {
-    const QFontMetrics metrics = box->Comments->fontMetrics();
+    const QFontMetrics metrics = ChildNamed<QLabel>(*box, "Comments")->fontMetrics();
     const int lineHeight = metrics.boundingRect(QStringLiteral("X")).height();
-    const QRect wrapped = metrics.boundingRect(QRect(0, 0, box->Comments->width(), 10 * lineHeight),
-                                               Qt::TextWordWrap, box->Comments->text());
-    QCOMPARE(box->Comments->width(), 260);
-    QVERIFY(box->Comments->wordWrap());
+    const QRect wrapped = metrics.boundingRect(
+        QRect(0, 0, ChildNamed<QLabel>(*box, "Comments")->width(), 10 * lineHeight),
+        Qt::TextWordWrap, ChildNamed<QLabel>(*box, "Comments")->text());
+    QCOMPARE(ChildNamed<QLabel>(*box, "Comments")->width(), 260);
+    QVERIFY(ChildNamed<QLabel>(*box, "Comments")->wordWrap());
     QCOMPARE(wrapped.height() / lineHeight, kDedicationLines);
-    QVERIFY(wrapped.height() <= box->Comments->height());
+    QVERIFY(wrapped.height() <= ChildNamed<QLabel>(*box, "Comments")->height());
 }
 
 // A 24-bit picture of 32 x 32 pixels, stretched over the whole 65 x 65 control.
@@ -220,11 +223,14 @@ void tst_UInfo::iconPictureFillsItsControl()
     const QImage picture = ShownPicture(*box);
     QCOMPARE(picture.size(), QSize(32, 32));
     QVERIFY(!picture.hasAlphaChannel());
-    QCOMPARE(box->ProgramIcon->size(), QSize(65, 65));
+    QCOMPARE(ChildNamed<QLabel>(*box, "ProgramIcon")->size(), QSize(65, 65));
 
     const QImage stretched
         = picture.scaled(65, 65, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QCOMPARE(box->ProgramIcon->grab().toImage().convertToFormat(QImage::Format_RGB32),
+    QCOMPARE(ChildNamed<QLabel>(*box, "ProgramIcon")
+                 ->grab()
+                 .toImage()
+                 .convertToFormat(QImage::Format_RGB32),
              stretched.convertToFormat(QImage::Format_RGB32));
 }
 
@@ -234,7 +240,7 @@ void tst_UInfo::iconPictureFillsItsControl()
 void tst_UInfo::panelHasItsBevels()
 {
     QVERIFY(ShowActive(box.get()));
-    const QImage panel = box->Panel1->grab().toImage();
+    const QImage panel = ChildNamed<QFrame>(*box, "Panel1")->grab().toImage();
     const int face = qGray(box->palette().color(box->backgroundRole()).rgb());
     const int right = panel.width() - 1;
     const int bottom = panel.height() - 1;
@@ -264,7 +270,7 @@ void tst_UInfo::panelHasItsBevels()
 void tst_UInfo::addressLooksLikeALabel()
 {
     QVERIFY(ShowActive(box.get()));
-    const QImage address = box->Edit1->grab().toImage();
+    const QImage address = ChildNamed<QLineEdit>(*box, "Edit1")->grab().toImage();
     const QRgb face = box->palette().color(box->backgroundRole()).rgb();
     const QRect edge = address.rect();
     for (const QPoint &corner :
@@ -309,10 +315,10 @@ void tst_UInfo::keys()
     QFETCH(bool, closes);
     QVERIFY(ShowActive(box.get()));
     if (inAddress)
-        QTest::mouseClick(box->Edit1, Qt::LeftButton);
+        QTest::mouseClick(ChildNamed<QLineEdit>(*box, "Edit1"), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(),
-             inAddress ? static_cast<QWidget *>(box->Edit1)
-                       : static_cast<QWidget *>(box->OKButton));
+             inAddress ? static_cast<QWidget *>(ChildNamed<QLineEdit>(*box, "Edit1"))
+                       : static_cast<QWidget *>(ChildNamed<QPushButton>(*box, "OKButton")));
 
     PressKey(box.get(), key, modifiers);
 
@@ -347,25 +353,25 @@ void tst_UInfo::addressCannotBeChanged()
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QVERIFY(ShowActive(box.get()));
-    const QString address = box->Edit1->text();
+    const QString address = ChildNamed<QLineEdit>(*box, "Edit1")->text();
     QGuiApplication::clipboard()->setText(QStringLiteral("anders@example.org"));
-    QTest::mouseClick(box->Edit1, Qt::LeftButton);
+    QTest::mouseClick(ChildNamed<QLineEdit>(*box, "Edit1"), Qt::LeftButton);
     PressKey(box.get(), Qt::Key_A, Qt::ControlModifier);
 
     PressKey(box.get(), key, modifiers);
 
-    QCOMPARE(box->Edit1->text(), address);
-    QVERIFY(box->Edit1->isReadOnly());
+    QCOMPARE(ChildNamed<QLineEdit>(*box, "Edit1")->text(), address);
+    QVERIFY(ChildNamed<QLineEdit>(*box, "Edit1")->isReadOnly());
 }
 
 void tst_UInfo::addressCanBeCopied()
 {
     QVERIFY(ShowActive(box.get()));
     QGuiApplication::clipboard()->clear();
-    QTest::mouseClick(box->Edit1, Qt::LeftButton);
+    QTest::mouseClick(ChildNamed<QLineEdit>(*box, "Edit1"), Qt::LeftButton);
     PressKey(box.get(), Qt::Key_A, Qt::ControlModifier);
     PressKey(box.get(), Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), box->Edit1->text());
+    QCOMPARE(QGuiApplication::clipboard()->text(), ChildNamed<QLineEdit>(*box, "Edit1")->text());
 }
 
 void tst_UInfo::tabNeverReachesTheAddress()
@@ -373,7 +379,7 @@ void tst_UInfo::tabNeverReachesTheAddress()
     QVERIFY(ShowActive(box.get()));
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backtab}) {
         PressKey(box.get(), key);
-        QCOMPARE(QApplication::focusWidget(), box->OKButton);
+        QCOMPARE(QApplication::focusWidget(), ChildNamed<QPushButton>(*box, "OKButton"));
     }
 }
 
@@ -420,7 +426,7 @@ void tst_UInfo::everyShowingShowsTheSameContent()
             shown = Content(*box);
             picture = ShownPicture(*box);
             // What a user may leave behind: a selection and a moved box.
-            QTest::mouseDClick(box->Edit1, Qt::LeftButton);
+            QTest::mouseDClick(ChildNamed<QLineEdit>(*box, "Edit1"), Qt::LeftButton);
             box->move(box->pos() + QPoint(40, 30));
             Leave(box.get(), ways[showing % std::size(ways)]);
         });
@@ -462,7 +468,7 @@ void tst_UInfo::mainWindowCarriesOnAfterTheBox()
             shown = about.isVisible();
             Leave(&about, way);
         });
-        QTest::mouseClick(main.cmdInfo, Qt::LeftButton);
+        QTest::mouseClick(ChildNamed<QPushButton>(main, "cmdInfo"), Qt::LeftButton);
         QVERIFY(shown);
         QVERIFY(!about.isVisible());
         QCOMPARE(QDialog::DialogCode(about.result()), result);

@@ -1,8 +1,10 @@
+#include "ChildNamed.h"
 #include "HandshakeLatch.h"
 #include "ProgramRig.h"
 #include "ServeUntil.h"
 #include "SystemColors.h"
 #include "TQuicksort.h"
+#include "TestSeam.h"
 #include "UEinstell.h"
 #include "UInfo.h"
 #include "UMain.h"
@@ -58,20 +60,23 @@ void tst_UMain::startState()
     ProgramRig rig;
     TfrmMain &main = rig.Main();
 
-    QVERIFY(main.lbxQuickSource->selectedItems().isEmpty());
-    QCOMPARE(main.lbxQuickSource->count(), 21);
-    QCOMPARE(main.lbxQuickSource->item(3)->text(), QString());
-    QCOMPARE(main.lbxQuickSource->item(5)->text(), QStringLiteral("           Pivot: INTEGER;"));
-    QVERIFY(main.edtExplain->text().isEmpty());
-    QVERIFY(main.edtExplain->isReadOnly());
-    QCOMPARE(main.cmdNext->text(), kStart);
-    QVERIFY(!main.cmdNext->isEnabled());
-    QVERIFY(main.cmdEinstell->isEnabled());
-    QVERIFY(main.Session().Automatic());
-    QVERIFY(main.Session().Worker());
-    QVERIFY(!main.Session().StepTimer().isActive());
+    QVERIFY(ChildNamed<ListingView>(main, "lbxQuickSource")->selectedItems().isEmpty());
+    QCOMPARE(ChildNamed<ListingView>(main, "lbxQuickSource")->count(), 21);
+    QCOMPARE(ChildNamed<ListingView>(main, "lbxQuickSource")->item(3)->text(), QString());
+    QCOMPARE(ChildNamed<ListingView>(main, "lbxQuickSource")->item(5)->text(),
+             QStringLiteral("           Pivot: INTEGER;"));
+    QVERIFY(ChildNamed<QLineEdit>(main, "edtExplain")->text().isEmpty());
+    QVERIFY(ChildNamed<QLineEdit>(main, "edtExplain")->isReadOnly());
+    QCOMPARE(ChildNamed<QPushButton>(main, "cmdNext")->text(), kStart);
+    QVERIFY(!ChildNamed<QPushButton>(main, "cmdNext")->isEnabled());
+    QVERIFY(ChildNamed<QPushButton>(main, "cmdEinstell")->isEnabled());
+    QVERIFY(TestSeam::Automatic(main.Session()));
+    QVERIFY(TestSeam::Worker(main.Session()));
+    QVERIFY(!TestSeam::StepTimer(main.Session()).isActive());
     QVERIFY(main.windowFlags().testFlag(Qt::FramelessWindowHint));
-    QVERIFY(ServeUntil([&] { return QApplication::focusWidget() == main.lbxQuickSource; }));
+    QVERIFY(ServeUntil([&] {
+        return QApplication::focusWidget() == ChildNamed<ListingView>(main, "lbxQuickSource");
+    }));
 }
 
 // The drawing shows the surface as it stands: cleared to the face colour of
@@ -81,7 +86,10 @@ void tst_UMain::drawingShowsTheSurface()
     ProgramRig rig;
     TfrmMain &main = rig.Main();
     const QColor cleared = SystemColors::ColorTable::Current()[SystemColors::clBtnFace];
-    QImage shown = main.ImgDarstell->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage shown = ChildNamed<SurfaceView>(main, "ImgDarstell")
+                       ->grab()
+                       .toImage()
+                       .convertToFormat(QImage::Format_RGB32);
     QImage expected(shown.size(), QImage::Format_RGB32);
     expected.fill(cleared);
     QVERIFY(shown == expected);
@@ -91,7 +99,10 @@ void tst_UMain::drawingShowsTheSurface()
     rig.Confirm(kWorkedExample, 3, false);
     for (int press = 0; press < 6; ++press)
         QVERIFY(rig.ClickNextAndWait());
-    shown = main.ImgDarstell->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shown = ChildNamed<SurfaceView>(main, "ImgDarstell")
+                ->grab()
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
     QVERIFY(shown != expected);
     QVERIFY(shown == main.Surface().Image().copy(QRect(QPoint(0, 0), shown.size())));
 }
@@ -99,13 +110,13 @@ void tst_UMain::drawingShowsTheSurface()
 void tst_UMain::showingAgainKeepsTheOneWorker()
 {
     ProgramRig rig;
-    const TQuicksort *const worker = rig.Main().Session().Worker();
+    const TQuicksort *const worker = TestSeam::Worker(rig.Main().Session());
     rig.Main().showMinimized();
     rig.Main().hide();
     rig.Main().ShowCoveringScreen();
     QVERIFY(QTest::qWaitForWindowExposed(&rig.Main()));
 
-    QCOMPARE(rig.Main().Session().Worker(), worker);
+    QCOMPARE(TestSeam::Worker(rig.Main().Session()), worker);
     QCOMPARE(rig.Main().Session().findChildren<TQuicksort *>().size(), 1);
 }
 
@@ -124,7 +135,7 @@ void tst_UMain::leavingSettingsWithoutOk()
         rig.Confirm(kWorkedExample, 3, false);
 
     rig.OpenSettings([](TfrmEinstell &) {});
-    QCOMPARE(rig.Main().cmdNext->isEnabled(), confirmedBefore);
+    QCOMPARE(ChildNamed<QPushButton>(rig.Main(), "cmdNext")->isEnabled(), confirmedBefore);
 }
 
 void tst_UMain::manualRunOverTheWorkedExample_data()
@@ -145,15 +156,16 @@ void tst_UMain::manualRunOverTheWorkedExample()
     ProgramRig rig;
     TfrmMain &main = rig.Main();
     rig.Confirm(kWorkedExample, 3, false);
-    QVERIFY(main.cmdNext->isEnabled());
-    QVERIFY(!main.Session().Automatic());
+    QVERIFY(ChildNamed<QPushButton>(main, "cmdNext")->isEnabled());
+    QVERIFY(!TestSeam::Automatic(main.Session()));
     int presses = 0;
     const auto pressNext = [&] {
         if (keys.isEmpty()) {
-            QTest::mouseClick(main.cmdNext, Qt::LeftButton);
+            QTest::mouseClick(ChildNamed<QPushButton>(main, "cmdNext"), Qt::LeftButton);
         } else {
-            main.cmdNext->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(main.cmdNext, Qt::Key(keys.at(presses % keys.size())));
+            ChildNamed<QPushButton>(main, "cmdNext")->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(ChildNamed<QPushButton>(main, "cmdNext"),
+                            Qt::Key(keys.at(presses % keys.size())));
         }
         ++presses;
         return rig.WaitForPauseOrEnd();
@@ -163,17 +175,17 @@ void tst_UMain::manualRunOverTheWorkedExample()
     for (const StepView &pause : expected) {
         QVERIFY(pressNext());
         QCOMPARE(rig.OnView(), pause);
-        QCOMPARE(main.cmdNext->text(), kStep);
-        QVERIFY(!main.cmdEinstell->isEnabled());
-        QVERIFY(!main.Session().StepTimer().isActive());
+        QCOMPARE(ChildNamed<QPushButton>(main, "cmdNext")->text(), kStep);
+        QVERIFY(!ChildNamed<QPushButton>(main, "cmdEinstell")->isEnabled());
+        QVERIFY(!TestSeam::StepTimer(main.Session()).isActive());
     }
 
     QVERIFY(pressNext());
     QVERIFY(rig.RunFinished());
     QCOMPARE(rig.OnView(), (StepView{20, QStringLiteral("Array wurde komplett sortier !!!! ")}));
-    QCOMPARE(main.cmdNext->text(), kStart);
-    QVERIFY(main.cmdNext->isEnabled());
-    QVERIFY(main.cmdEinstell->isEnabled());
+    QCOMPARE(ChildNamed<QPushButton>(main, "cmdNext")->text(), kStart);
+    QVERIFY(ChildNamed<QPushButton>(main, "cmdNext")->isEnabled());
+    QVERIFY(ChildNamed<QPushButton>(main, "cmdEinstell")->isEnabled());
 }
 
 void tst_UMain::secondRunRepeatsTheFirst()
@@ -197,18 +209,20 @@ void tst_UMain::automaticRunFollowsTheTimer()
     ProgramRig rig;
     TfrmMain &main = rig.Main();
     rig.Confirm(kWorkedExample, 3, true);
-    QVERIFY(main.Session().Automatic());
+    QVERIFY(TestSeam::Automatic(main.Session()));
     SetInterval(main, 5);
 
     QList<StepView> atTicks;
-    connect(&main.Session().StepTimer(), &QTimer::timeout, this,
+    connect(&TestSeam::StepTimer(main.Session()), &QTimer::timeout, this,
             [&] { atTicks.append(rig.OnView()); });
-    QTest::mouseClick(main.cmdNext, Qt::LeftButton);
+    QTest::mouseClick(ChildNamed<QPushButton>(main, "cmdNext"), Qt::LeftButton);
 
-    QVERIFY(ServeUntil([&] { return rig.RunFinished() && main.cmdEinstell->isEnabled(); }));
+    QVERIFY(ServeUntil([&] {
+        return rig.RunFinished() && ChildNamed<QPushButton>(main, "cmdEinstell")->isEnabled();
+    }));
     QCOMPARE(atTicks, RecordedPauses(kWorkedExample, 3));
-    QVERIFY(!main.Session().StepTimer().isActive());
-    QCOMPARE(main.cmdNext->text(), kStart);
+    QVERIFY(!TestSeam::StepTimer(main.Session()).isActive());
+    QCOMPARE(ChildNamed<QPushButton>(main, "cmdNext")->text(), kStart);
 }
 
 // A press while the timer runs releases the next step at once; the period
@@ -231,21 +245,21 @@ void tst_UMain::clickWhileTheTimerRunsKeepsItsPeriod()
     const QList<StepView> pauses = RecordedPauses(kWorkedExample, 3);
 
     QVERIFY(rig.ClickNextAndWait());
-    QVERIFY(main.Session().StepTimer().isActive());
+    QVERIFY(TestSeam::StepTimer(main.Session()).isActive());
     int remainingBefore = -1;
     QElapsedTimer sincePress;
-    QTimer::singleShot(kRunBeforePress, main.cmdNext, [&] {
-        remainingBefore = main.Session().StepTimer().remainingTime();
+    QTimer::singleShot(kRunBeforePress, ChildNamed<QPushButton>(main, "cmdNext"), [&] {
+        remainingBefore = TestSeam::StepTimer(main.Session()).remainingTime();
         sincePress.start();
-        QTest::mouseClick(main.cmdNext, Qt::LeftButton);
+        QTest::mouseClick(ChildNamed<QPushButton>(main, "cmdNext"), Qt::LeftButton);
     });
     QVERIFY(ServeUntil([&] { return remainingBefore >= 0; }));
     QVERIFY(rig.WaitForPauseOrEnd());
     const qint64 passed = sincePress.elapsed();
-    const int remainingAfter = main.Session().StepTimer().remainingTime();
+    const int remainingAfter = TestSeam::StepTimer(main.Session()).remainingTime();
 
     QCOMPARE(rig.OnView(), pauses.at(1));
-    QVERIFY(main.Session().StepTimer().isActive());
+    QVERIFY(TestSeam::StepTimer(main.Session()).isActive());
     QVERIFY2(remainingAfter + passed <= remainingBefore + kRounding,
              qPrintable(QStringLiteral("%1 ms left before the press, %2 ms after it, %3 ms later")
                             .arg(remainingBefore)
@@ -266,10 +280,10 @@ void tst_UMain::timerLeftOverAtTheEndStartsNoRun()
         QVERIFY(rig.ClickNextAndWait());
     } while (!rig.RunFinished());
 
-    QVERIFY(!main.Session().StepTimer().isActive());
-    main.Session().TmrGoTimer();
+    QVERIFY(!TestSeam::StepTimer(main.Session()).isActive());
+    TestSeam::Tick(main.Session());
     QVERIFY(rig.RunFinished());
-    QCOMPARE(main.cmdNext->text(), kStart);
+    QCOMPARE(ChildNamed<QPushButton>(main, "cmdNext")->text(), kStart);
 }
 
 void tst_UMain::closingEndsPromptly_data()
@@ -302,29 +316,31 @@ void tst_UMain::closingEndsPromptly()
 
     HandshakeLatch latch(point.value_or(HandshakePoint::PauseOnView), 3, hold);
     rig->SetHandshakeProbe(latch.Probe());
-    QTest::mouseClick(main.cmdNext, Qt::LeftButton);
+    QTest::mouseClick(ChildNamed<QPushButton>(main, "cmdNext"), Qt::LeftButton);
     if (!point) {
         while (latch.Count(HandshakePoint::PauseOnView) < 3)
             QVERIFY(rig->ClickNextAndWait());
     } else {
         // Steps go on by the timer or by clicks until the point is reached.
         QVERIFY(ServeUntil([&] {
-            if (!automatic && main.Session().Worker()->GateState() == StepGate::State::Awaiting)
-                QTest::mouseClick(main.cmdNext, Qt::LeftButton);
+            if (!automatic
+                && TestSeam::GateState(*TestSeam::Worker(main.Session()))
+                    == StepGate::State::Awaiting)
+                QTest::mouseClick(ChildNamed<QPushButton>(main, "cmdNext"), Qt::LeftButton);
             return latch.Reached();
         }));
     }
     if (hold)
         latch.Release();
 
-    const TQuicksort *const worker = main.Session().Worker();
+    const TQuicksort *const worker = TestSeam::Worker(main.Session());
     if (byButton)
-        QTest::mouseClick(main.cmdClose, Qt::LeftButton);
+        QTest::mouseClick(ChildNamed<QPushButton>(main, "cmdClose"), Qt::LeftButton);
     else
         QVERIFY(main.close());
 
     QVERIFY(worker->isFinished());
-    QVERIFY(!main.Session().StepTimer().isActive());
+    QVERIFY(!TestSeam::StepTimer(main.Session()).isActive());
     rig.reset();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
@@ -347,7 +363,7 @@ void tst_UMain::walkGoesOnBehindTheInfoDialog()
             = rig.About().isVisible() && ServeUntil([&] { return rig.Explanation() != first; });
         rig.About().reject();
     });
-    QTest::mouseClick(main.cmdInfo, Qt::LeftButton);
+    QTest::mouseClick(ChildNamed<QPushButton>(main, "cmdInfo"), Qt::LeftButton);
 
     QVERIFY(stepsWentOn);
     QVERIFY(ServeUntil([&] { return rig.RunFinished(); }));
@@ -358,27 +374,33 @@ void tst_UMain::accessibleNamesFollowTheState()
     ProgramRig rig;
     TfrmMain &main = rig.Main();
     for (QWidget *control :
-         {static_cast<QWidget *>(main.lbxQuickSource), static_cast<QWidget *>(main.edtExplain),
-          static_cast<QWidget *>(main.ImgDarstell), static_cast<QWidget *>(main.cmdClose),
-          static_cast<QWidget *>(main.cmdEinstell), static_cast<QWidget *>(main.cmdInfo)}) {
+         {static_cast<QWidget *>(ChildNamed<ListingView>(main, "lbxQuickSource")),
+          static_cast<QWidget *>(ChildNamed<QLineEdit>(main, "edtExplain")),
+          static_cast<QWidget *>(ChildNamed<SurfaceView>(main, "ImgDarstell")),
+          static_cast<QWidget *>(ChildNamed<QPushButton>(main, "cmdClose")),
+          static_cast<QWidget *>(ChildNamed<QPushButton>(main, "cmdEinstell")),
+          static_cast<QWidget *>(ChildNamed<QPushButton>(main, "cmdInfo"))}) {
         QVERIFY2(!AccessibleName(control).isEmpty(), qPrintable(control->objectName()));
     }
 
-    QCOMPARE(AccessibleName(main.cmdNext), kStart);
+    QCOMPARE(AccessibleName(ChildNamed<QPushButton>(main, "cmdNext")), kStart);
     rig.Confirm(kWorkedExample, 3, false);
     QVERIFY(rig.ClickNextAndWait());
-    QCOMPARE(AccessibleName(main.cmdNext), kStep);
+    QCOMPARE(AccessibleName(ChildNamed<QPushButton>(main, "cmdNext")), kStep);
 
-    QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(main.edtExplain);
+    QAccessibleInterface *edit
+        = QAccessible::queryAccessibleInterface(ChildNamed<QLineEdit>(main, "edtExplain"));
     QCOMPARE(edit->text(QAccessible::Value),
              QStringLiteral("Quicksort wird das erste mal aufgerufen, die Arbeit beginnt "));
-    QAccessibleInterface *listing = QAccessible::queryAccessibleInterface(main.lbxQuickSource);
+    QAccessibleInterface *listing
+        = QAccessible::queryAccessibleInterface(ChildNamed<ListingView>(main, "lbxQuickSource"));
     QStringList selected;
     for (int i = 0; i < listing->childCount(); ++i) {
         if (listing->child(i)->state().selected)
             selected << listing->child(i)->text(QAccessible::Name);
     }
-    QCOMPARE(selected, QStringList{main.lbxQuickSource->item(2)->text()});
+    QCOMPARE(selected,
+             QStringList{ChildNamed<ListingView>(main, "lbxQuickSource")->item(2)->text()});
 }
 
 QTEST_MAIN(tst_UMain)

@@ -1,4 +1,5 @@
 #include "AccessibleEventSpy.h"
+#include "ChildNamed.h"
 #include "PictureDescription.h"
 #include "ProgramRig.h"
 #include "RunLookAhead.h"
@@ -25,7 +26,8 @@ private slots:
 void tst_UMainDescription::emptyBeforeTheFirstRun()
 {
     ProgramRig rig;
-    QCOMPARE(rig.Main().ImgDarstell->accessibleDescription(), QString());
+    QCOMPARE(ChildNamed<SurfaceView>(rig.Main(), "ImgDarstell")->accessibleDescription(),
+             QString());
 }
 
 void tst_UMainDescription::eachPauseTellsItsCall_data()
@@ -61,10 +63,10 @@ void tst_UMainDescription::eachPauseTellsItsCall()
     for (const PauseView &pause : walk.Pauses()) {
         spy.Clear();
         QVERIFY(rig.ClickNextAndWait());
-        drawing << main.ImgDarstell->accessibleDescription();
-        button << main.cmdNext->accessibleDescription();
-        drawingEvents << spy.Count(main.ImgDarstell);
-        buttonEvents << spy.Count(main.cmdNext);
+        drawing << ChildNamed<SurfaceView>(main, "ImgDarstell")->accessibleDescription();
+        button << ChildNamed<QPushButton>(main, "cmdNext")->accessibleDescription();
+        drawingEvents << spy.Count(ChildNamed<SurfaceView>(main, "ImgDarstell"));
+        buttonEvents << spy.Count(ChildNamed<QPushButton>(main, "cmdNext"));
 
         const QString description = PictureDescription::OfCall(pause.call);
         const bool changed = expectedDrawing.isEmpty() || expectedDrawing.last() != description;
@@ -80,11 +82,12 @@ void tst_UMainDescription::eachPauseTellsItsCall()
     spy.Clear();
     QVERIFY(rig.ClickNextAndWait());
     QVERIFY(rig.RunFinished());
-    QCOMPARE(main.ImgDarstell->accessibleDescription(), QStringLiteral("Lauf beendet."));
-    QCOMPARE(main.cmdNext->accessibleDescription(),
+    QCOMPARE(ChildNamed<SurfaceView>(main, "ImgDarstell")->accessibleDescription(),
+             QStringLiteral("Lauf beendet."));
+    QCOMPARE(ChildNamed<QPushButton>(main, "cmdNext")->accessibleDescription(),
              QStringLiteral("Array wurde komplett sortier !!!!  Lauf beendet."));
-    QCOMPARE(spy.Count(main.ImgDarstell), 1);
-    QCOMPARE(spy.Count(main.cmdNext), 1);
+    QCOMPARE(spy.Count(ChildNamed<SurfaceView>(main, "ImgDarstell")), 1);
+    QCOMPARE(spy.Count(ChildNamed<QPushButton>(main, "cmdNext")), 1);
 }
 
 // A step shown again from elsewhere (going back through a run) takes the
@@ -95,16 +98,16 @@ void tst_UMainDescription::anyTextAtAnyTime()
     ProgramRig rig;
     TfrmMain &main = rig.Main();
     AccessibleEventSpy spy(QAccessible::DescriptionChanged);
-    main.edtExplain->setText(QStringLiteral("Elemente werden ausgetauscht"));
+    const QString explanation = QStringLiteral("Elemente werden ausgetauscht");
     const QString text = QStringLiteral("Aufruf QuickSort(1,2), Ebene 1: F[1] = 1, F[2] = 2.");
 
     for (int shown = 0; shown < 2; ++shown) {
-        main.ShowPictureDescription(text);
-        QCOMPARE(main.ImgDarstell->accessibleDescription(), text);
-        QCOMPARE(main.cmdNext->accessibleDescription(),
+        main.ShowPictureDescription(explanation, text);
+        QCOMPARE(ChildNamed<SurfaceView>(main, "ImgDarstell")->accessibleDescription(), text);
+        QCOMPARE(ChildNamed<QPushButton>(main, "cmdNext")->accessibleDescription(),
                  QStringLiteral("Elemente werden ausgetauscht ") + text);
-        QCOMPARE(spy.Count(main.ImgDarstell), 1);
-        QCOMPARE(spy.Count(main.cmdNext), 1);
+        QCOMPARE(spy.Count(ChildNamed<SurfaceView>(main, "ImgDarstell")), 1);
+        QCOMPARE(spy.Count(ChildNamed<QPushButton>(main, "cmdNext")), 1);
     }
 }
 

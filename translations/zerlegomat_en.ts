@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
-    <name>CallTree</name>
-    <message>
-        <source>fertig</source>
-        <translation>done</translation>
-    </message>
-    <message>
-        <source>läuft</source>
-        <translation>running</translation>
-    </message>
-</context>
-<context>
     <name>DecisionRound</name>
     <message>
         <source>Selbst zerlegt: %1 von %2 auf Anhieb richtig</source>
@@ -20,7 +9,7 @@
     </message>
 </context>
 <context>
-    <name>HistoryNavigator</name>
+    <name>EntryView</name>
     <message>
         <source>Lauf beendet</source>
         <translation>Run finished</translation>
@@ -29,28 +18,13 @@
         <source>Schritt %1 von %2</source>
         <translation>Step %1 of %2</translation>
     </message>
-</context>
-<context>
-    <name>OverviewBand</name>
     <message>
-        <source>Vergleiche: %1</source>
-        <translation>Comparisons: %1</translation>
+        <source>fertig</source>
+        <translation>done</translation>
     </message>
     <message>
-        <source>Vertauschungen: %1</source>
-        <translation>Exchanges: %1</translation>
-    </message>
-    <message>
-        <source>Aufrufe: %1</source>
-        <translation>Calls: %1</translation>
-    </message>
-    <message>
-        <source>Tiefe: %1</source>
-        <translation>Depth: %1</translation>
-    </message>
-    <message>
-        <source>Feld F: %1</source>
-        <translation>Array F: %1</translation>
+        <source>läuft</source>
+        <translation>running</translation>
     </message>
 </context>
 <context>
@@ -269,6 +243,33 @@
     </message>
 </context>
 <context>
+    <name>RunTexts</name>
+    <message>
+        <source>Vergleiche: %1</source>
+        <translation>Comparisons: %1</translation>
+    </message>
+    <message>
+        <source>Vertauschungen: %1</source>
+        <translation>Exchanges: %1</translation>
+    </message>
+    <message>
+        <source>Aufrufe: %1</source>
+        <translation>Calls: %1</translation>
+    </message>
+    <message>
+        <source>Tiefe: %1</source>
+        <translation>Depth: %1</translation>
+    </message>
+    <message>
+        <source>Feld F: %1</source>
+        <translation>Array F: %1</translation>
+    </message>
+    <message>
+        <source>%1, Ebene %2</source>
+        <translation>%1, level %2</translation>
+    </message>
+</context>
+<context>
     <name>StepSizeTexts</name>
     <message>
         <source>Schrittweite:</source>
@@ -399,10 +400,6 @@
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
-    </message>
-    <message>
-        <source>Feld F: %1</source>
-        <translation>Array F: %1</translation>
     </message>
     <message>
         <source>Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden: %2</source>
@@ -819,20 +816,12 @@
 <context>
     <name>WorksheetContent</name>
     <message>
-        <source>QuickSort(%1,%2), Ebene %3</source>
-        <translation>QuickSort(%1,%2), level %3</translation>
-    </message>
-    <message>
         <source>Quicksort: Aufgabenblatt</source>
         <translation>Quicksort: exercise sheet</translation>
     </message>
     <message>
         <source>Quicksort: Lösungsblatt</source>
         <translation>Quicksort: solution sheet</translation>
-    </message>
-    <message>
-        <source>Feld F: %1</source>
-        <translation>Array F: %1</translation>
     </message>
     <message>
         <source>Aufruf</source>
@@ -857,22 +846,6 @@
     <message>
         <source>Sortiert: %1</source>
         <translation>Sorted: %1</translation>
-    </message>
-    <message>
-        <source>Vergleiche: %1</source>
-        <translation>Comparisons: %1</translation>
-    </message>
-    <message>
-        <source>Vertauschungen: %1</source>
-        <translation>Exchanges: %1</translation>
-    </message>
-    <message>
-        <source>Aufrufe: %1</source>
-        <translation>Calls: %1</translation>
-    </message>
-    <message>
-        <source>Tiefe: %1</source>
-        <translation>Depth: %1</translation>
     </message>
 </context>
 <context>

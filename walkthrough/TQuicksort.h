@@ -42,7 +42,6 @@ public:
 
     // Set before the first run only.
     void SetProbe(HandshakeProbe probe);
-    StepGate::State GateState() const;
 
 protected:
     void run() override;
@@ -53,6 +52,10 @@ protected:
     void customEvent(QEvent *handOver) override;
 
 private:
+    // What only the tests read of the worker.
+    friend struct TestSeam;
+    StepGate::State GateState() const;
+
     void Execute();
     void Synchronize(void (TQuicksort::*uiRoutine)());
     void PostHandOver();

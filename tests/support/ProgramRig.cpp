@@ -1,4 +1,6 @@
 #include "ProgramRig.h"
+#include "ChildNamed.h"
+#include "TestSeam.h"
 
 #include "ServeUntil.h"
 #include "TQuicksort.h"
@@ -15,16 +17,18 @@ constexpr int kMaxPressesPerRun = 500;
 } // namespace
 
 ProgramRig::ProgramRig()
-    : mainWindow(std::make_unique<TfrmMain>(nullptr,
-                                            SessionProbes{[this](HandshakePoint point) {
-                                                              if (handshakeProbe)
-                                                                  handshakeProbe(point);
-                                                          },
-                                                          [this] {
-                                                              if (replayProbe)
-                                                                  replayProbe();
-                                                          }}))
+    : mainWindow(std::make_unique<TfrmMain>())
 {
+    // Before the window is first shown, which creates the worker.
+    TestSeam::SetProbes(mainWindow->Session(),
+                        SessionProbes{[this](HandshakePoint point) {
+                                          if (handshakeProbe)
+                                              handshakeProbe(point);
+                                      },
+                                      [this] {
+                                          if (replayProbe)
+                                              replayProbe();
+                                      }});
     frmMain = mainWindow.get();
     settings = std::make_unique<TfrmEinstell>(mainWindow->Session(), mainWindow.get());
     frmEinstell = settings.get();
@@ -48,7 +52,7 @@ ProgramRig::~ProgramRig()
 int ProgramRig::OpenSettings(const std::function<void(TfrmEinstell &)> &whileOpen)
 {
     WhileModal(*settings, [this, whileOpen] { whileOpen(*settings); });
-    QTest::mouseClick(mainWindow->cmdEinstell, Qt::LeftButton);
+    QTest::mouseClick(ChildNamed<QPushButton>(*mainWindow, "cmdEinstell"), Qt::LeftButton);
     return settings->result();
 }
 
@@ -56,14 +60,15 @@ void ProgramRig::Confirm(const TFeld &values, qint32 count, bool automatic)
 {
     OpenSettings([this, values, count, automatic](TfrmEinstell &dialog) {
         mainWindow->Session().EditSettings(ValueSet{values, count});
-        dialog.CbxUseTimer->setChecked(automatic);
-        QTest::mouseClick(dialog.cmdSave, Qt::LeftButton);
+        ChildNamed<QCheckBox>(dialog, "CbxUseTimer")->setChecked(automatic);
+        QTest::mouseClick(ChildNamed<QPushButton>(dialog, "cmdSave"), Qt::LeftButton);
     });
 }
 
 void ProgramRig::SetHandshakeProbe(HandshakeProbe probe)
 {
-    Q_ASSERT(mainWindow->Session().Worker()->GateState() == StepGate::State::Idle);
+    Q_ASSERT(TestSeam::GateState(*TestSeam::Worker(mainWindow->Session()))
+             == StepGate::State::Idle);
     handshakeProbe = std::move(probe);
 }
 
@@ -74,14 +79,14 @@ void ProgramRig::SetReplayProbe(std::function<void()> probe)
 
 bool ProgramRig::ClickNextAndWait()
 {
-    QTest::mouseClick(mainWindow->cmdNext, Qt::LeftButton);
+    QTest::mouseClick(ChildNamed<QPushButton>(*mainWindow, "cmdNext"), Qt::LeftButton);
     return WaitForPauseOrEnd();
 }
 
 bool ProgramRig::WaitForPauseOrEnd()
 {
     return ServeUntil([this] {
-        const auto state = mainWindow->Session().Worker()->GateState();
+        const auto state = TestSeam::GateState(*TestSeam::Worker(mainWindow->Session()));
         return state == StepGate::State::Awaiting || state == StepGate::State::Idle;
     });
 }
@@ -108,14 +113,14 @@ WindowView ProgramRig::Window() const
 {
     return WindowView{SelectedLine(),
                       Explanation(),
-                      mainWindow->lblSchrittzaehler->text(),
-                      mainWindow->cmdNext->text(),
-                      mainWindow->cmdNext->isEnabled(),
-                      mainWindow->cmdEinstell->isEnabled(),
-                      mainWindow->cmdSchrittZurueck->isEnabled(),
-                      mainWindow->cmdSchrittVor->isEnabled(),
-                      mainWindow->Session().StepTimer().isActive(),
-                      mainWindow->ImgDarstell->grab().toImage()};
+                      ChildNamed<QLabel>(*mainWindow, "lblSchrittzaehler")->text(),
+                      ChildNamed<QPushButton>(*mainWindow, "cmdNext")->text(),
+                      ChildNamed<QPushButton>(*mainWindow, "cmdNext")->isEnabled(),
+                      ChildNamed<QPushButton>(*mainWindow, "cmdEinstell")->isEnabled(),
+                      ChildNamed<QPushButton>(*mainWindow, "cmdSchrittZurueck")->isEnabled(),
+                      ChildNamed<QPushButton>(*mainWindow, "cmdSchrittVor")->isEnabled(),
+                      TestSeam::StepTimer(mainWindow->Session()).isActive(),
+                      ChildNamed<SurfaceView>(*mainWindow, "ImgDarstell")->grab().toImage()};
 }
 
 QString Difference(const WindowView &seen, const WindowView &expected)
@@ -140,21 +145,23 @@ QString Difference(const WindowView &seen, const WindowView &expected)
 
 qint32 ProgramRig::SelectedLine() const
 {
-    const auto selected = mainWindow->lbxQuickSource->selectedItems();
-    return selected.size() == 1 ? mainWindow->lbxQuickSource->row(selected.first()) : -1;
+    const auto selected = ChildNamed<ListingView>(*mainWindow, "lbxQuickSource")->selectedItems();
+    return selected.size() == 1
+        ? ChildNamed<ListingView>(*mainWindow, "lbxQuickSource")->row(selected.first())
+        : -1;
 }
 
 QString ProgramRig::Explanation() const
 {
-    return mainWindow->edtExplain->text();
+    return ChildNamed<QLineEdit>(*mainWindow, "edtExplain")->text();
 }
 
 bool ProgramRig::RunFinished() const
 {
-    return mainWindow->Session().Worker()->GateState() == StepGate::State::Idle;
+    return TestSeam::GateState(*TestSeam::Worker(mainWindow->Session())) == StepGate::State::Idle;
 }
 
 void SetInterval(TfrmMain &main, int intervalMs)
 {
-    main.Session().SetPacing(main.Session().Automatic(), intervalMs);
+    main.Session().SetPacing(TestSeam::Automatic(main.Session()), intervalMs);
 }

@@ -1,4 +1,5 @@
 #include "RecordingListener.h"
+#include "TestSeam.h"
 
 #include "TQuicksort.h"
 
@@ -20,7 +21,7 @@ void RecordingListener::RunEnding()
     ++calls;
     ++runsEnding;
     if (worker)
-        gateAtEnding = worker->GateState();
+        gateAtEnding = TestSeam::GateState(*worker);
 }
 
 void RecordingListener::RunEnded()
@@ -28,7 +29,7 @@ void RecordingListener::RunEnded()
     ++calls;
     ++runsEnded;
     if (worker)
-        gateAtEnded = worker->GateState();
+        gateAtEnded = TestSeam::GateState(*worker);
 }
 
 void PressStep(TQuicksort &worker, const ValueSet &run)

@@ -33,7 +33,7 @@ void SessionRig::Confirm(const ValueSet &run, bool automatic, int intervalMs)
 bool SessionRig::GoOnAndWait()
 {
     session.GoOn();
-    return ServeUntil([this] { return session.CurrentPhase() != RunSession::Phase::Walking; });
+    return ServeUntil([this] { return session.State().Current != RunSession::Phase::Walking; });
 }
 
 bool SessionRig::WalkTo(qint32 index)
@@ -41,7 +41,7 @@ bool SessionRig::WalkTo(qint32 index)
     for (int goOn = 0; goOn < kMaxGoOnsPerRun; ++goOn) {
         if (session.History().Size() > index)
             return true;
-        if (session.CurrentPhase() == RunSession::Phase::Finished || !GoOnAndWait())
+        if (session.State().Current == RunSession::Phase::Finished || !GoOnAndWait())
             return false;
     }
     return false;
@@ -52,7 +52,7 @@ bool SessionRig::RunToEnd()
     for (int goOn = 0; goOn < kMaxGoOnsPerRun; ++goOn) {
         if (!GoOnAndWait())
             return false;
-        if (session.CurrentPhase() == RunSession::Phase::Finished)
+        if (session.State().Current == RunSession::Phase::Finished)
             return true;
     }
     return false;

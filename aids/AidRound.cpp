@@ -1,8 +1,13 @@
-#include "DecisionRound.h"
+#include "AidRound.h"
 
 #include <QCoreApplication>
 
-void DecisionRound::Start(const QList<WalkPause> &runPauses)
+AidRound::AidRound(const AidTable &table)
+    : table(table)
+{
+}
+
+void AidRound::Start(const QList<WalkPause> &runPauses)
 {
     pauses = runPauses;
     reached = -1;
@@ -11,21 +16,21 @@ void DecisionRound::Start(const QList<WalkPause> &runPauses)
     rightAtFirstTry = 0;
 }
 
-void DecisionRound::PauseOnView(bool deciding)
+void AidRound::PauseOnView(bool asking)
 {
     ++reached;
     Close();
-    if (deciding && reached < pauses.size())
-        open = PartitionDecision::After(pauses, reached);
+    if (asking && reached < pauses.size())
+        open = table.At(pauses, reached);
 }
 
-void DecisionRound::Close()
+void AidRound::Close()
 {
     open.reset();
     tried = false;
 }
 
-QString DecisionRound::Answer(qint32 chosen)
+QString AidRound::Answer(qint32 chosen)
 {
     Q_ASSERT(open && chosen >= 0 && chosen < open->Answers.size());
     const bool right = chosen == open->RightAnswer;
@@ -35,17 +40,16 @@ QString DecisionRound::Answer(qint32 chosen)
         ++answered;
         rightAtFirstTry += right ? 1 : 0;
     }
-    if (right)
+    if (right || !open->WalkWaits)
         Close();
     return feedback;
 }
 
-QString DecisionRound::ScoreText() const
+QString AidRound::ScoreText() const
 {
     if (answered == 0)
         return QString();
-    return QCoreApplication::translate("DecisionRound",
-                                       "Selbst zerlegt: %1 von %2 auf Anhieb richtig")
+    return QCoreApplication::translate(table.ScoreContext, table.ScoreText)
         .arg(rightAtFirstTry)
         .arg(answered);
 }
