@@ -11,6 +11,7 @@
 #include "PictureDescription.h"
 #include "PredictionPanel.h"
 #include "RatioFollower.h"
+#include "RunSurface.h"
 #include "UArbeitsblatt.h"
 #include "UEinstell.h"
 #include "UInfo.h"
@@ -240,6 +241,10 @@ void TfrmMain::ShowEntryOnView()
     if (&picture != pictureShown || &picture != &canvas) {
         ImgDarstell->SetCanvas(&picture);
         pictureShown = &picture;
+    }
+    if (const WalkPause &entry = session.EntryOnView(); !entry.RunEnd()) {
+        const RunSurface::Rows rows = RunSurface::PanelRows(entry.Call.Y);
+        ImgDarstell->ShowRows(rows.Top, rows.Bottom);
     }
     ShowPictureDescription(PictureDescription::Of(session.EntryOnView()));
 }

@@ -2,6 +2,7 @@
 #include "HistoryNavigator.h"
 #include "ProgramRig.h"
 #include "ServeUntil.h"
+#include "SurfaceView.h"
 #include "TQuicksort.h"
 #include "UMain.h"
 #include "WalkRecorder.h"
@@ -368,9 +369,14 @@ void tst_HistoryNavigator::copyPicturePutsTheViewOnTheClipboard()
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(main.cmdBildKopieren, Qt::LeftButton);
     const QImage copied = QGuiApplication::clipboard()->image();
-    QCOMPARE(copied.size(), QSize(791, 331));
-    QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
-             main.ImgDarstell->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    // The whole picture of a run of depth 8, of which the view shows 331 rows.
+    QCOMPARE(copied.size(), QSize(791, 600));
+    auto *view = main.findChild<SurfaceView *>(QStringLiteral("ImgDarstell"));
+    QVERIFY(view);
+    const QRect besideBar(0, 0, 791 - SurfaceView::kScrollBarWidth, 331);
+    QCOMPARE(copied.copy(besideBar.translated(0, view->ScrolledTo()))
+                 .convertToFormat(QImage::Format_RGB32),
+             view->grab(besideBar).toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(tst_HistoryNavigator)

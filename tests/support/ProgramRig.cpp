@@ -1,12 +1,15 @@
 #include "ProgramRig.h"
 
 #include "ServeUntil.h"
+#include "SurfaceView.h"
+#include "TCanvas.h"
 #include "TQuicksort.h"
 #include "UEinstell.h"
 #include "UInfo.h"
 #include "UMain.h"
 #include "WhileModal.h"
 
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -104,6 +107,20 @@ StepView ProgramRig::OnView() const
     return {SelectedLine(), Explanation()};
 }
 
+namespace {
+
+// The picture as the view shows it; where it is higher than the view, the
+// whole of it, wherever the view has been scrolled to on the way there.
+QImage PictureOnView(const SurfaceView &view)
+{
+    const auto *scrollBar = view.findChild<QScrollBar *>(QStringLiteral("surfaceScrollBar"));
+    if (scrollBar && scrollBar->isVisible() && view.Canvas())
+        return view.Canvas()->Image().copy();
+    return const_cast<SurfaceView &>(view).grab().toImage();
+}
+
+} // namespace
+
 WindowView ProgramRig::Window() const
 {
     return WindowView{SelectedLine(),
@@ -115,7 +132,7 @@ WindowView ProgramRig::Window() const
                       mainWindow->cmdSchrittZurueck->isEnabled(),
                       mainWindow->cmdSchrittVor->isEnabled(),
                       mainWindow->Session().StepTimer().isActive(),
-                      mainWindow->ImgDarstell->grab().toImage()};
+                      PictureOnView(*mainWindow->ImgDarstell)};
 }
 
 QString Difference(const WindowView &seen, const WindowView &expected)
