@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QWindow>
 #include <QtTest>
 
@@ -116,6 +117,7 @@ class tst_TwoScreens : public QObject
 private slots:
     void initTestCase();
     void pictureFollowsTheScreen();
+    void deepPictureFollowsTheScreenWhole();
     void presentationOpensOnTheOtherScreen();
     void presentationKeys_data();
     void presentationKeys();
@@ -168,6 +170,36 @@ void tst_TwoScreens::pictureFollowsTheScreen()
     MoveTo(main, ScreenOfRatio(1));
     QTRY_COMPARE(main.Surface().Ratio(), 1.0);
     QVERIFY(main.Surface().Image() == WorkedExampleAt(1, 5));
+}
+
+// In the middle of a deep run the window moves to the screen of ratio 2 and
+// back: the picture stays whole, as deep as the run, drawn as a surface at
+// that ratio draws it, and the view still shows the current call.
+void tst_TwoScreens::deepPictureFollowsTheScreenWhole()
+{
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    MoveTo(main, ScreenOfRatio(1));
+    rig.Confirm(kDeepest, 10, false);
+    constexpr int kPause = 150;
+    for (int pause = 1; pause <= kPause; ++pause)
+        QVERIFY(rig.ClickNextAndWait());
+
+    MoveTo(main, ScreenOfRatio(2));
+    QTRY_COMPARE(main.Surface().Ratio(), 2.0);
+    PaintedWalk fresh;
+    fresh.canvas.SetRatio(2);
+    fresh.Walk(kDeepest, 10, PaintedWalk::AtPause(kPause));
+    QCOMPARE(main.Surface().Image().size(), QSize(1582, 1200));
+    QVERIFY(main.Surface().Image() == fresh.Image());
+    QVERIFY(rig.ClickNextAndWait());
+    const auto *view = main.findChild<SurfaceView *>(QStringLiteral("ImgDarstell"));
+    const int top = main.Session().EntryOnView().Call.Y;
+    QVERIFY(view->ScrolledTo() <= top && top + 75 <= view->ScrolledTo() + view->height());
+
+    MoveTo(main, ScreenOfRatio(1));
+    QTRY_COMPARE(main.Surface().Ratio(), 1.0);
+    QCOMPARE(main.Surface().Image().size(), QSize(791, 600));
 }
 
 void tst_TwoScreens::presentationOpensOnTheOtherScreen()
@@ -303,20 +335,34 @@ void tst_TwoScreens::presentationFitsTheScreen_data()
 {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<bool>("smaller");
+    QTest::addColumn<TFeld>("values");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("pictureRows");
 
-    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << false;
-    QTest::newRow("smaller than the picture") << QSize(600, 300) << true;
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << false << kWorkedExample << 3 << 331;
+    QTest::newRow("smaller than the picture")
+        << QSize(600, 300) << true << kWorkedExample << 3 << 331;
+    QTest::newRow("wide and low, 1920 x 600")
+        << QSize(1920, 600) << false << kWorkedExample << 3 << 331;
+    QTest::newRow("deepest ten, 1920 x 1080")
+        << QSize(1920, 1080) << false << kDeepest << 10 << 600;
+    QTest::newRow("deepest ten, wide and low, 1920 x 600")
+        << QSize(1920, 600) << true << kDeepest << 10 << 600;
 }
 
 // The picture and its three lines inside the window, the picture as wide as
 // it can be, drawn at the scale it is shown at: scaled down where the
-// screen is smaller than the picture, never cut off.
+// screen is smaller than the picture, never cut off. A deep run's picture
+// is shown whole, as high as its surface, without a scroll bar.
 void tst_TwoScreens::presentationFitsTheScreen()
 {
     QFETCH(QSize, screen);
     QFETCH(bool, smaller);
+    QFETCH(TFeld, values);
+    QFETCH(int, count);
+    QFETCH(int, pictureRows);
 
-    Presenting on(3);
+    Presenting on(3, false, values, count);
     on.presentation->showNormal();
     on.presentation->resize(screen);
     QTRY_COMPARE(on.presentation->size(), screen);
@@ -332,6 +378,9 @@ void tst_TwoScreens::presentationFitsTheScreen()
     const TCanvas &shown = PictureOf(*on.presentation);
     QCOMPARE(shown.Ratio(), on.presentation->Scale() * on.presentation->devicePixelRatioF());
     QCOMPARE(shown.Image().size(), shown.DeviceSize());
+    QCOMPARE(shown.Rect().height(), pictureRows);
+    QVERIFY(std::abs(picture->height() - pictureRows * on.presentation->Scale()) <= 1);
+    QVERIFY(!picture->findChild<QScrollBar *>(QStringLiteral("surfaceScrollBar"))->isVisible());
 }
 
 void tst_TwoScreens::screenShowsEveryStep_data()

@@ -76,8 +76,9 @@ int SurfaceView::ScrolledTo() const
 // The bar's range is in the view's rows; a surface that fits needs none.
 void SurfaceView::FitScrollBar()
 {
+    // Rounded as the presentation rounds the size it gives the view.
     const int rows
-        = canvas ? static_cast<int>(std::ceil(canvas->Rect().height() * scale)) : height();
+        = canvas ? static_cast<int>(std::lround(canvas->Rect().height() * scale)) : height();
     const int hidden = std::max(0, rows - height());
     scrollBar->setGeometry(width() - kScrollBarWidth, 0, kScrollBarWidth, height());
     scrollBar->setRange(0, hidden);
