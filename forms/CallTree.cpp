@@ -33,6 +33,7 @@ void CallTree::ShowRun()
     }
     if (newest != shownUntil)
         ShowCallsBegun();
+    ShowStates();
     ShowCurrentCall();
 }
 
@@ -57,13 +58,31 @@ void CallTree::ShowCallsBegun()
     // calls are added, not at every change of the tree.
     if (added)
         tree.resizeColumnToContents(kCall);
+    shownUntil = newest;
+}
+
+QString CallTree::StateText(CallProgress::State state)
+{
+    switch (state) {
+    case CallProgress::State::Later:
+        return tr("später");
+    case CallProgress::State::Running:
+        return tr("läuft");
+    case CallProgress::State::Done:
+        return tr("fertig");
+    }
+    return {};
+}
+
+void CallTree::ShowStates()
+{
+    const qint32 onView = session.History().OnView();
+    const QList<RunCall> &calls = session.Overview().Calls();
     for (qsizetype index = 0; index < items.size(); ++index) {
-        const bool returned = calls.at(index).ReturnedAt <= newest;
-        const QString state = returned ? tr("fertig") : tr("läuft");
+        const QString state = StateText(CallProgress::At(calls.at(index), onView));
         if (items.at(index)->text(kState) != state)
             items.at(index)->setText(kState, state);
     }
-    shownUntil = newest;
 }
 
 void CallTree::ShowCurrentCall()

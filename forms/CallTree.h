@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CallProgress.h"
+
 #include <QList>
 #include <QObject>
 
@@ -9,7 +11,9 @@ class CallTreeView;
 
 // The tree "Aufrufe" of the "Überblick" band: one item per call the run has
 // begun up to its newest entry, nested under the call that made it, with its
-// state ("läuft", "fertig"). The call of the entry on view is the current
+// state at the entry on view ("läuft", "fertig", "später": looking back, a
+// call begun after that entry is still listed, one click away). The call of
+// the entry on view is the current
 // item; activating an item shows the first entry of its call. Calls that
 // have not begun are never shown, so the tree answers no prediction.
 //
@@ -23,10 +27,12 @@ public:
 
 private:
     void ShowRun();
-    // Items for the calls begun up to the newest entry, each call's state
-    // as it stands there.
+    // Items for the calls begun up to the newest entry.
     void ShowCallsBegun();
+    // Each call's state as it stands at the entry on view.
+    void ShowStates();
     void ShowCurrentCall();
+    static QString StateText(CallProgress::State state);
     void ShowFirstEntryOf(QTreeWidgetItem *item);
 
     RunSession &session;
