@@ -7,7 +7,8 @@
 
 // The picture at the end of a run, as the learner saw it on the surface:
 // drawn again by PictureReplay onto a scratch surface cleared as the main
-// window clears its own, with the listing's font.
+// window clears its own, with the listing's font, in the colours that stay
+// readable on paper (ReadableColours).
 namespace EndPicture {
 
 // The picture of a run's end for a device that shows each of its pixels as

@@ -55,6 +55,7 @@ TfrmPraesentation::TfrmPraesentation(RunSession &session, const QStringList &lis
     , textFont(LegacyFonts::Resolve(QFont(QStringLiteral("MS Sans Serif"), 10)))
 {
     ui->setupUi(this);
+    ui->ImgBild->SetReadableColours(true);
     setAttribute(Qt::WA_DeleteOnClose, false);
     connect(&session, &RunSession::EntryShown, this, &TfrmPraesentation::ShowEntry);
 }

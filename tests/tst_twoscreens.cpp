@@ -1,7 +1,10 @@
+#include "Contrast.h"
 #include "PaintedWalk.h"
 #include "ProgramRig.h"
+#include "ReadableColours.h"
 #include "RunSession.h"
 #include "SurfaceView.h"
+#include "SystemColors.h"
 #include "TCanvas.h"
 #include "UMain.h"
 #include "UPraesentation.h"
@@ -72,11 +75,14 @@ QImage OnScreen(const SurfaceView &view)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-// The view's surface as the screen shows it, to the pixel, where the two overlap.
-bool ScreenShowsSurface(const SurfaceView &view)
+// The view's surface as the screen shows it, to the pixel, where the two
+// overlap; in the presentation, in the colours readable on a projector.
+bool ScreenShowsSurface(const SurfaceView &view, bool readable)
 {
     const QImage shown = OnScreen(view);
-    const QImage drawn = std::as_const(*view.Canvas()).Image();
+    QImage drawn = std::as_const(*view.Canvas()).Image().convertToFormat(QImage::Format_RGB32);
+    if (readable)
+        ReadableColours::Apply(drawn);
     const QRect both(QPoint(0, 0), shown.size().boundedTo(drawn.size()));
     return !both.isEmpty() && shown.copy(both) == drawn.copy(both);
 }
@@ -127,6 +133,7 @@ private slots:
     void presentationCloses();
     void presentationFitsTheScreen_data();
     void presentationFitsTheScreen();
+    void presentationTextsAreReadable();
     void screenShowsEveryStep_data();
     void screenShowsEveryStep();
 };
@@ -383,6 +390,41 @@ void tst_TwoScreens::presentationFitsTheScreen()
     QVERIFY(!picture->findChild<QScrollBar *>(QStringLiteral("surfaceScrollBar"))->isVisible());
 }
 
+// Measured on what the presentation shows of a deep run at 1920 x 1080: no
+// pixel of the pure yellow or red, the right part's markers in dark amber,
+// the values in dark red, and every ink at least 4.5 : 1 against the face it
+// is drawn on, the captions against their title bars. The main window keeps
+// the colours the picture is drawn in.
+void tst_TwoScreens::presentationTextsAreReadable()
+{
+    Presenting on(20, false, kDeepest, 10);
+    QVERIFY(on.ok);
+    on.presentation->showNormal();
+    on.presentation->resize(1920, 1080);
+    QTRY_COMPARE(on.presentation->size(), QSize(1920, 1080));
+    const QImage shown = const_cast<SurfaceView &>(ViewOf(*on.presentation))
+                             .grab()
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+
+    const SystemColors::ColorTable colours = SystemColors::ColorTable::Current();
+    const QColor face = colours[SystemColors::clBtnFace];
+    const QColor titleBar = colours[SystemColors::clInactiveCaption];
+    QVERIFY(!HasPixelOf(shown, QColor(255, 255, 0)));
+    QVERIFY(!HasPixelOf(shown, QColor(255, 0, 0)));
+    QVERIFY(HasPixelOf(shown, QColor(140, 85, 0)));
+    QVERIFY(HasPixelOf(shown, QColor(170, 0, 0)));
+    QVERIFY(HasPixelOf(shown, QColor(0, 0, 255)));
+    QCOMPARE(InkBelowContrast(shown, face, {titleBar}, 4.5), QString());
+    for (const SystemColors::TColor caption : {SystemColors::clWindowText, SystemColors::clBtnText})
+        QVERIFY(ContrastRatio(colours[caption], titleBar) >= 4.5);
+
+    const QImage inTheWindow
+        = on.rig.Main().findChild<SurfaceView *>(QStringLiteral("ImgDarstell"))->grab().toImage();
+    QVERIFY(HasPixelOf(inTheWindow, QColor(255, 255, 0)));
+    QVERIFY(HasPixelOf(inTheWindow, QColor(255, 0, 0)));
+}
+
 void tst_TwoScreens::screenShowsEveryStep_data()
 {
     QTest::addColumn<bool>("presenting");
@@ -425,16 +467,16 @@ void tst_TwoScreens::screenShowsEveryStep()
             session.Back();
         return on.rig.WaitForPauseOrEnd();
     };
-    QTRY_VERIFY(ScreenShowsSurface(*view));
+    QTRY_VERIFY(ScreenShowsSurface(*view, presenting));
     while (!on.rig.RunFinished()) {
         QVERIFY(step(Qt::Key_Right));
-        QTRY_VERIFY2(ScreenShowsSurface(*view),
+        QTRY_VERIFY2(ScreenShowsSurface(*view, presenting),
                      qPrintable(QStringLiteral("entry %1").arg(session.History().OnView())));
     }
     while (session.History().OnView() > 0) {
         QVERIFY(step(Qt::Key_Left));
         QTRY_VERIFY2(
-            ScreenShowsSurface(*view),
+            ScreenShowsSurface(*view, presenting),
             qPrintable(QStringLiteral("back at entry %1").arg(session.History().OnView())));
     }
 }

@@ -1,6 +1,8 @@
+#include "Contrast.h"
 #include "ListingFont.h"
 #include "Poppler.h"
 #include "ProgramTranslators.h"
+#include "SystemColors.h"
 #include "ValueSets.h"
 #include "WorksheetDocument.h"
 #include "WorksheetPdf.h"
@@ -23,6 +25,7 @@ private slots:
     void solutionPictureIsDrawnFinerThanTheScreen();
     void solutionPictureIsTheWholePicture_data();
     void solutionPictureIsTheWholePicture();
+    void solutionPictureIsReadableOnPaper();
     void missingFolderLeavesNoFile();
     void englishSheetSpeaksEnglish();
 
@@ -253,6 +256,31 @@ void tst_WorksheetPdf::solutionPictureIsTheWholePicture()
     QCOMPARE(QSize(columns.at(3).toInt(), columns.at(4).toInt()), pixels);
     // Placed in its own proportions: as many pixels per inch down as across.
     QVERIFY(std::abs(columns.at(13).toInt() - columns.at(12).toInt()) <= 1);
+}
+
+// Measured on the picture in the file, which keeps it as a JPEG image, so
+// within a tolerance: no pixel near the pure yellow or red, the right part's
+// markers in dark amber and the values in dark red, and each ink at least
+// 4.5 : 1 against the face, the colour most of the picture has.
+void tst_WorksheetPdf::solutionPictureIsReadableOnPaper()
+{
+    const QString solution = folder.filePath(QStringLiteral("readable.pdf"));
+    QCOMPARE(WorksheetPdf::Save(SheetOf({6, 1, 4, 11, 10}, WorksheetKind::Solution), solution),
+             QString());
+    const QString prefix = folder.filePath(QStringLiteral("readable"));
+    Poppler(QStringLiteral("pdfimages"), {"-png", solution, prefix});
+    const QImage printed(prefix + QStringLiteral("-000.png"));
+    QCOMPARE(printed.size(), QSize(2373, 993));
+
+    constexpr int kLoss = 24;
+    QCOMPARE(PixelsNear(printed, QColor(255, 255, 0), 2 * kLoss).count, 0);
+    QCOMPARE(PixelsNear(printed, QColor(255, 0, 0), 2 * kLoss).count, 0);
+    const QColor face = CommonestColour(printed);
+    for (const QColor &ink : {QColor(140, 85, 0), QColor(170, 0, 0), QColor(0, 0, 255)}) {
+        const NearPixels near = PixelsNear(printed, ink, kLoss);
+        QVERIFY2(near.count > 0, qPrintable(ink.name()));
+        QVERIFY2(ContrastRatio(near.mean, face) >= 4.5, qPrintable(ink.name()));
+    }
 }
 
 // A folder that does not exist: a reason to tell, and no file anywhere.

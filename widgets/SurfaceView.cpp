@@ -1,5 +1,6 @@
 #include "SurfaceView.h"
 
+#include "ReadableColours.h"
 #include "TCanvas.h"
 
 #include <QCoreApplication>
@@ -68,6 +69,12 @@ void SurfaceView::SetScale(qreal newScale)
     update();
 }
 
+void SurfaceView::SetReadableColours(bool readable)
+{
+    readableColours = readable;
+    update();
+}
+
 int SurfaceView::ScrolledTo() const
 {
     return scrollBar->isVisible() ? scrollBar->value() : 0;
@@ -115,6 +122,25 @@ void SurfaceView::wheelEvent(QWheelEvent *event)
         QWidget::wheelEvent(event);
 }
 
+// Only the device pixels behind the rows and columns asked for are copied
+// and recoloured, one pixel more each way for a fractional scale.
+void SurfaceView::DrawReadable(QPainter &painter, const QRect &asked) const
+{
+    const QImage &image = std::as_const(*canvas).Image();
+    const qreal toDevice = canvas->Ratio() / scale;
+    const QRect source
+        = QRectF(QPointF(asked.topLeft()) * toDevice, QSizeF(asked.size()) * toDevice)
+              .toAlignedRect()
+              .adjusted(-1, -1, 1, 1)
+        & image.rect();
+    if (source.isEmpty())
+        return;
+    QImage part = image.copy(source);
+    ReadableColours::Apply(part);
+    const QRectF target(QPointF(source.topLeft()) / toDevice, QSizeF(source.size()) / toDevice);
+    painter.drawImage(target, part, QRectF(part.rect()));
+}
+
 void SurfaceView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
@@ -134,7 +160,9 @@ void SurfaceView::paintEvent(QPaintEvent *event)
     if (!shown.contains(QRectF(rect().translated(0, scrolled))))
         painter.fillRect(asked, palette().window());
     if (const std::optional<QRgb> uniform = canvas->UniformColor())
-        painter.fillRect(shown, QColor(*uniform));
+        painter.fillRect(shown, QColor(readableColours ? ReadableColours::Of(*uniform) : *uniform));
+    else if (readableColours)
+        DrawReadable(painter, asked);
     else
         painter.drawImage(shown, std::as_const(*canvas).Image());
 }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QPainter;
 class QScrollBar;
 
 class TCanvas;
@@ -35,6 +36,9 @@ public:
     const TCanvas *Canvas() const { return canvas; }
     // Logical pixels of the view per logical pixel of the surface.
     void SetScale(qreal scale);
+    // Shows the picture in the colours that stay readable on a projector
+    // (ReadableColours) instead of those it is drawn in.
+    void SetReadableColours(bool readable);
     // Scrolls as little as needed for the surface's logical rows top up to,
     // not including, bottom to be in view; where they are higher than the
     // view, for their top to be.
@@ -52,7 +56,10 @@ private slots:
     void FitScrollBar();
 
 private:
+    void DrawReadable(QPainter &painter, const QRect &asked) const;
+
     TCanvas *canvas = nullptr;
     qreal scale = 1;
+    bool readableColours = false;
     QScrollBar *const scrollBar;
 };
