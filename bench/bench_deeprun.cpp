@@ -3,6 +3,7 @@
 // presentation at 1920 x 1080, which shows the whole picture.
 #include "BenchSupport.h"
 #include "ProgramRig.h"
+#include "ProjectorRig.h"
 #include "RunLookAhead.h"
 #include "UMain.h"
 #include "UPraesentation.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-const QSize kProjector(1920, 1080);
 // The top row of a panel eight levels below the first call's.
 constexpr qint32 kDepthEightY = 8 * 65;
 
@@ -87,13 +87,7 @@ BENCHMARK(DeepPanelStepInTheWindow)
 void DeepPanelStepPresented(benchmark::State &state)
 {
     ProgramRig rig;
-    rig.Confirm(kDeepest, 10, false);
-    rig.Main().cmdPraesentationClick();
-    TfrmPraesentation &presentation = *rig.Main().Presentation();
-    presentation.showNormal();
-    presentation.resize(kProjector);
-    QCoreApplication::processEvents();
-    state.counters["scale"] = presentation.Scale();
+    TfrmPraesentation &presentation = PresentDeepestRun(rig, state);
     TimeDeepPanelStep(state, rig, [&] { QTest::keyClick(&presentation, Qt::Key_Right); });
 }
 BENCHMARK(DeepPanelStepPresented)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
