@@ -77,7 +77,7 @@ void SurfaceView::SetReadableColours(bool readable)
 
 int SurfaceView::ScrolledTo() const
 {
-    return scrollBar->isVisible() ? scrollBar->value() : 0;
+    return scrollBar->isHidden() ? 0 : scrollBar->value();
 }
 
 // The bar's range is in the view's rows; a surface that fits needs none.
@@ -96,7 +96,7 @@ void SurfaceView::FitScrollBar()
 
 void SurfaceView::ShowRows(int top, int bottom)
 {
-    if (!scrollBar->isVisible())
+    if (scrollBar->isHidden())
         return;
     const int viewTop = static_cast<int>(std::floor(top * scale));
     const int viewBottom = static_cast<int>(std::ceil(bottom * scale));
@@ -116,7 +116,7 @@ void SurfaceView::resizeEvent(QResizeEvent *event)
 
 void SurfaceView::wheelEvent(QWheelEvent *event)
 {
-    if (scrollBar->isVisible())
+    if (!scrollBar->isHidden())
         QCoreApplication::sendEvent(scrollBar, event);
     else
         QWidget::wheelEvent(event);
