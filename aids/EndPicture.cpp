@@ -3,6 +3,7 @@
 #include "CallGeometry.h"
 #include "CallPanelPainter.h"
 #include "PictureReplay.h"
+#include "ReadableColours.h"
 #include "TCanvas.h"
 
 #include <limits>
@@ -20,7 +21,9 @@ QImage For(const ValueSet &run, const QFont &listingFont, qreal ratio)
     PictureReplay replay(surface, painter);
     replay.Start(run);
     // Any number beyond the run's last pause gives the picture at its end.
-    return replay.DrawUntil(std::numeric_limits<qint32>::max()).Image().copy();
+    QImage picture = replay.DrawUntil(std::numeric_limits<qint32>::max()).Image().copy();
+    ReadableColours::Apply(picture);
+    return picture;
 }
 
 } // namespace EndPicture

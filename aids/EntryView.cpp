@@ -1,5 +1,6 @@
 #include "EntryView.h"
 
+#include "CallProgress.h"
 #include "PanelCaption.h"
 #include "PictureDescription.h"
 #include "RunHistory.h"
@@ -12,6 +13,19 @@ namespace {
 QString Tr(const char *text)
 {
     return QCoreApplication::translate("EntryView", text);
+}
+
+QString StateText(CallProgress::State state)
+{
+    switch (state) {
+    case CallProgress::State::Later:
+        return Tr(QT_TRANSLATE_NOOP("EntryView", "später"));
+    case CallProgress::State::Running:
+        return Tr(QT_TRANSLATE_NOOP("EntryView", "läuft"));
+    case CallProgress::State::Done:
+        return Tr(QT_TRANSLATE_NOOP("EntryView", "fertig"));
+    }
+    return {};
 }
 } // namespace
 
@@ -39,11 +53,9 @@ EntryView EntryView::Of(const RunHistory &history, const RunOverview &overview,
     for (const RunCall &call : calls) {
         if (call.FirstEntry > view.Newest)
             break;
-        const bool returned = call.ReturnedAt <= view.Newest;
         view.CallsBegun.append(EntryCall{PanelCaption(call.GrenzeL, call.GrenzeR), call.Parent,
                                          call.FirstEntry,
-                                         returned ? Tr(QT_TRANSLATE_NOOP("EntryView", "fertig"))
-                                                  : Tr(QT_TRANSLATE_NOOP("EntryView", "läuft"))});
+                                         StateText(CallProgress::At(call, view.Entry))});
     }
     const qint32 call = overview.CallAt(view.Entry);
     if (call >= 0 && call < view.CallsBegun.size()) {

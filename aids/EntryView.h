@@ -17,7 +17,7 @@ struct EntryCall
     qint32 Parent = -1;
     // The entry at which its panel was drawn: activating the call shows it.
     qint32 FirstEntry = 0;
-    // "läuft" or "fertig", as the call stands at the run's newest entry.
+    // "läuft", "fertig" or "später", as the call stands at the entry on view.
     QString State;
 };
 

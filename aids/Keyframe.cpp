@@ -99,6 +99,7 @@ Keyframe Keyframe::Capture(TCanvas &surface, const CallPanelPainter &painter)
 {
     Keyframe frame;
     surface.Lock();
+    frame.size = surface.Rect().size();
     frame.uniform = surface.UniformColor();
     if (!frame.uniform)
         frame.picture = Packed(std::as_const(surface).Image());
@@ -113,6 +114,7 @@ Keyframe Keyframe::Capture(TCanvas &surface, const CallPanelPainter &painter)
 
 void Keyframe::Restore(TCanvas &surface, CallPanelPainter &painter) const
 {
+    surface.SetHeight(size.height(), uniform.value_or(0));
     if (uniform) {
         surface.Clear(*uniform);
     } else if (picture.size() == surface.DeviceSize()) {

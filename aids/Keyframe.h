@@ -34,6 +34,7 @@ public:
     qint64 MemoryBytes() const;
 
 private:
+    QSize size;
     std::optional<QRgb> uniform;
     QImage picture;
     QColor pen;

@@ -2,6 +2,7 @@
 
 #include "PanelFrame.h"
 #include "QuickSortWalk.h"
+#include "RunSurface.h"
 
 #include <algorithm>
 #include <limits>
@@ -43,17 +44,29 @@ PictureReplay::PictureReplay(const PictureReplay &followed, qreal ratio)
 
 // A run starts from the picture the run before left: at the live ratio the
 // live surface shows it, at another this replay draws it.
+//
+// The live surface takes the run's height here, before its start is kept:
+// every picture of the run is drawn on a surface of that height.
 void PictureReplay::Start(const ValueSet &values)
 {
+    const qint32 height = RunSurface::Height(values);
     if (!origin) {
         origin = Keyframe::Capture(liveSurface, livePainter);
-        keyframes = {*origin};
-    } else if (AtLiveRatio()) {
+        if (!AtLiveRatio())
+            origin->Restore(scratch, painter);
+    } else {
+        if (!AtLiveRatio())
+            DrawToEnd();
         earlier.append(run);
+    }
+    {
+        const std::lock_guard held(liveSurface);
+        livePainter.FitSurface(height);
+    }
+    if (AtLiveRatio()) {
         keyframes = {Keyframe::Capture(liveSurface, livePainter)};
     } else {
-        DrawToEnd();
-        earlier.append(run);
+        painter.FitSurface(height);
         keyframes = {Keyframe::Capture(scratch, painter)};
     }
     run = values;
@@ -122,9 +135,11 @@ void PictureReplay::RedrawStart()
         target = 0;
         passed = 0;
         drawnUntil = 0;
+        painter.FitSurface(RunSurface::Height(run));
         QuickSortWalk::Run(*this, *this, run.Werte, run.AnzWerte);
     }
     run = current;
+    painter.FitSurface(RunSurface::Height(run));
     keyframes = {Keyframe::Capture(scratch, painter)};
     drawnUntil = 0;
     drawnToEnd = false;

@@ -1,5 +1,7 @@
 #include "RunHistory.h"
 
+#include "RunSurface.h"
+
 RunHistory::RunHistory(TCanvas &surface, CallPanelPainter &painter)
     : replay(surface, painter)
 {
@@ -10,6 +12,7 @@ void RunHistory::Start(const ValueSet &run, qint32 runPauseCount)
     entries.clear();
     onView = -1;
     pauseCount = runPauseCount;
+    pictureRows = RunSurface::Height(run);
     entries.reserve(pauseCount + 1);
     replay.Start(run);
     if (elsewhere)

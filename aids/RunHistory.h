@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CallGeometry.h"
 #include "PictureReplay.h"
 #include "WalkPause.h"
 
@@ -26,6 +27,10 @@ public:
     // The run has reached its next pause, or its end, and the surface shows
     // it: the new entry is on view.
     void Add(const WalkPause &entry);
+
+    // How high the run's pictures are in logical rows (see RunSurface); the
+    // surface's own height before the first run.
+    qint32 PictureRows() const { return pictureRows; }
 
     // The number of pauses of the run, 0 before the first run.
     qint32 PauseCount() const { return pauseCount; }
@@ -63,6 +68,7 @@ private:
     QList<WalkPause> entries;
     qint32 onView = -1;
     qint32 pauseCount = 0;
+    qint32 pictureRows = CallGeometry::kSurfaceHeight;
     PictureReplay replay;
     std::unique_ptr<PictureReplay> elsewhere;
 };

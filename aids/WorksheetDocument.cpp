@@ -183,12 +183,13 @@ std::unique_ptr<QTextDocument> WorksheetDocument::Layout(int dotsPerInch) const
     const qreal ratio
         = std::clamp(placedWidth * dotsPerInch / kLayoutDpi / CallGeometry::kSurfaceWidth, qreal(1),
                      kMaxPictureRatio);
-    document->addResource(QTextDocument::ImageResource, kEndPictureName,
-                          EndPicture::For(content.Run(), listing.Font, ratio));
+    const QImage endPicture = EndPicture::For(content.Run(), listing.Font, ratio);
+    document->addResource(QTextDocument::ImageResource, kEndPictureName, endPicture);
     QTextImageFormat picture;
     picture.setName(kEndPictureName.toString());
     picture.setWidth(placedWidth);
-    picture.setHeight(placedWidth * CallGeometry::kSurfaceHeight / CallGeometry::kSurfaceWidth);
+    // The whole picture, as high as the run's calls reach.
+    picture.setHeight(placedWidth * endPicture.height() / endPicture.width());
     cursor.insertBlock(Spaced(kSpaceAround, 0), body);
     cursor.insertImage(picture);
     return document;

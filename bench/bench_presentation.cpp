@@ -2,6 +2,7 @@
 // drawn at that scale.
 #include "BenchSupport.h"
 #include "ProgramRig.h"
+#include "ProjectorRig.h"
 #include "UMain.h"
 #include "UPraesentation.h"
 
@@ -13,21 +14,13 @@
 
 namespace {
 
-const QSize kProjector(1920, 1080);
-
 // Through the real windows: the step key in the presentation, the walk's
 // step to its pause, the picture drawn at the presentation's scale and the
 // windows repainted.
 void PresentedStep(benchmark::State &state)
 {
     ProgramRig rig;
-    rig.Confirm(kDeepest, 10, false);
-    rig.Main().cmdPraesentationClick();
-    TfrmPraesentation &presentation = *rig.Main().Presentation();
-    presentation.showNormal();
-    presentation.resize(kProjector);
-    QCoreApplication::processEvents();
-    state.counters["scale"] = presentation.Scale();
+    TfrmPraesentation &presentation = PresentDeepestRun(rig, state);
 
     std::vector<double> microseconds;
     QElapsedTimer clock;

@@ -71,6 +71,16 @@ def drawing(prefix; figure):
          "one frame at 60 Hz"; frame_us),
      row("The picture at a device pixel ratio, and the presentation";
          "the same, 99th percentile"; $b.p99_us; "µs"; "one frame at 60 Hz"; frame_us)),
+  (bench("DeepPanelStepInTheWindow") as $b
+   | row("The whole recursion in view"; "new panel 8 deep, view scrolled, median";
+         $b.median_us; "µs"; "one frame at 60 Hz"; frame_us),
+     row("The whole recursion in view"; "the same, 99th percentile"; $b.p99_us; "µs";
+         "one frame at 60 Hz"; frame_us)),
+  (bench("DeepPanelStepPresented") as $b
+   | row("The whole recursion in view"; "that step presented at 1920x1080, median";
+         $b.median_us; "µs"; "one frame at 60 Hz"; frame_us),
+     row("The whole recursion in view"; "the same, 99th percentile"; $b.p99_us; "µs";
+         "one frame at 60 Hz"; frame_us)),
   (bench("SoakMemory") as $b
    | row("Soak, automatic runs over random values";
          "memory growth over \($b.name | capture("SoakMemory/(?<runs>[0-9]+)").runs) runs";

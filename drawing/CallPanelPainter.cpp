@@ -51,6 +51,11 @@ void CallPanelPainter::ClearDrawing(const QFont &listingFont)
     canvas.NotifyChanged();
 }
 
+void CallPanelPainter::FitSurface(qint32 height)
+{
+    canvas.SetHeight(height, Color(clBtnFace).rgb());
+}
+
 // The caption keeps whatever font colour the canvas holds (see the class).
 void CallPanelPainter::DoDrawCallPanel(const PanelFrame &panel)
 {

@@ -32,6 +32,9 @@ public:
     // UI thread, once, before the worker exists: the empty surface, with the
     // listing's font as the font of every text drawn on it.
     void ClearDrawing(const QFont &listingFont);
+    // UI thread, while the worker waits: the surface as high as a run's
+    // panels reach (see RunSurface), its new rows in the face colour.
+    void FitSurface(qint32 height);
 
     void DoDrawCallPanel(const PanelFrame &panel) override;
     // After a panel, and again after each exchange of the same call: the

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 TCanvas::TCanvas(QSize size, QObject *parent)
@@ -63,6 +64,34 @@ void TCanvas::SetRatio(qreal newRatio)
         image = QImage();
     }
     ScaleFont();
+}
+
+void TCanvas::SetHeight(int height, QRgb fill)
+{
+    if (height == size.height())
+        return;
+    const QSize before = size;
+    size.setHeight(height);
+    TouchAll();
+    if (uniform && *uniform == fill) {
+        emit resized();
+        return;
+    }
+    const QImage kept = uniform ? QImage() : std::exchange(image, QImage());
+    const std::optional<QRgb> keptColor = std::exchange(uniform, std::nullopt);
+    image = QImage(DeviceSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(fill);
+    const int keptRows = Device(std::min(before.height(), height));
+    const auto rowBytes = static_cast<std::size_t>(image.bytesPerLine());
+    for (int row = 0; row < keptRows; ++row) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(row));
+        if (keptColor)
+            std::fill(line, line + image.width(), *keptColor);
+        else
+            std::memcpy(line, kept.constScanLine(row), rowBytes);
+    }
+    emit resized();
 }
 
 int TCanvas::Device(int logical) const

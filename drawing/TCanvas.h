@@ -58,6 +58,10 @@ public:
     const QImage &Image() const;
     // In logical pixels.
     QRect Rect() const { return QRect(QPoint(0, 0), size); }
+    // As high as `height` logical rows, as wide as before: the rows kept show
+    // what they showed, new rows are `fill`. Tells its viewers (resized).
+    /* 1 <= height */
+    void SetHeight(int height, QRgb fill);
 
     // A ratio that is not a positive finite number, as a broken platform may
     // report, counts as 1.
@@ -114,6 +118,8 @@ public:
 signals:
     // At least the device pixels that changed; possibly none.
     void changed(const QRect &devicePixels);
+    // The surface's logical size has changed (SetHeight); UI thread.
+    void resized();
 
 private:
     void Touch(const QRect &devicePixels) { touched |= devicePixels; }
@@ -126,7 +132,7 @@ private:
     void ScaleFont();
 
     std::recursive_mutex mutex;
-    const QSize size;
+    QSize size;
     // Made by Bitmap(), which const accessors may call too.
     mutable QImage image;
     mutable std::optional<QRgb> uniform = qRgb(255, 255, 255);

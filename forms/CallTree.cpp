@@ -32,6 +32,7 @@ void CallTree::ShowRun()
     }
     if (newest != shownUntil)
         ShowCallsBegun();
+    ShowStates();
     ShowCurrentCall();
 }
 
@@ -54,12 +55,17 @@ void CallTree::ShowCallsBegun()
     // calls are added, not at every change of the tree.
     if (added)
         tree.resizeColumnToContents(kCall);
+    shownUntil = view.Newest;
+}
+
+void CallTree::ShowStates()
+{
+    const QList<EntryCall> &calls = session.View().CallsBegun;
     for (qsizetype index = 0; index < items.size(); ++index) {
         const QString &state = calls.at(index).State;
         if (items.at(index)->text(kState) != state)
             items.at(index)->setText(kState, state);
     }
-    shownUntil = view.Newest;
 }
 
 void CallTree::ShowCurrentCall()

@@ -11,6 +11,7 @@
 #include "OverviewBand.h"
 #include "PredictionPanel.h"
 #include "RatioFollower.h"
+#include "RunSurface.h"
 #include "UArbeitsblatt.h"
 #include "UEinstell.h"
 #include "UInfo.h"
@@ -244,6 +245,10 @@ void TfrmMain::ShowEntryOnView()
     if (&picture != pictureShown || &picture != &canvas) {
         ui->ImgDarstell->SetCanvas(&picture);
         pictureShown = &picture;
+    }
+    if (const WalkPause &entry = session.History().EntryOnView(); !entry.RunEnd()) {
+        const RunSurface::Rows rows = RunSurface::PanelRows(entry.Call.Y);
+        ui->ImgDarstell->ShowRows(rows.Top, rows.Bottom);
     }
     const EntryView &view = session.View();
     ShowPictureDescription(view.Step.Explanation, view.Picture);

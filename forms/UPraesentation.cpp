@@ -34,6 +34,12 @@ QFont AtScale(QFont font, qreal scale)
     return font;
 }
 
+// The rows of the picture a run draws: its surface's height.
+int PresentedRows(const RunSession &session)
+{
+    return session.History().PictureRows();
+}
+
 } // namespace
 
 TfrmPraesentation::TfrmPraesentation(RunSession &session, const QStringList &listing,
@@ -46,6 +52,7 @@ TfrmPraesentation::TfrmPraesentation(RunSession &session, const QStringList &lis
     , textFont(LegacyFonts::Resolve(QFont(QStringLiteral("MS Sans Serif"), 10)))
 {
     ui->setupUi(this);
+    ui->ImgBild->SetReadableColours(true);
     setAttribute(Qt::WA_DeleteOnClose, false);
     connect(&session, &RunSession::EntryShown, this, &TfrmPraesentation::ShowEntry);
 }
@@ -156,16 +163,16 @@ void TfrmPraesentation::resizeEvent(QResizeEvent *event)
     LayOut();
 }
 
-// The largest scale at which the picture fits the width and leaves room for
-// the lines of text; on a screen smaller than the picture that is below 1.
+// The largest scale at which the whole picture fits the width and, with the
+// lines of text, the height; on a screen smaller than the picture that is
+// below 1.
 void TfrmPraesentation::LayOut()
 {
+    pictureRows = PresentedRows(session);
     const qreal across = qreal(width() - 2 * kMargin) / CallGeometry::kSurfaceWidth;
-    const qreal down
-        = qreal(height() - 2 * kMargin) / (CallGeometry::kSurfaceHeight + kTextLines * kLineHeight);
+    const qreal down = qreal(height() - 2 * kMargin) / (pictureRows + kTextLines * kLineHeight);
     scale = std::max(std::min(across, down), qreal(0.01));
-    const QSize picture(Scaled(CallGeometry::kSurfaceWidth, scale),
-                        Scaled(CallGeometry::kSurfaceHeight, scale));
+    const QSize picture(Scaled(CallGeometry::kSurfaceWidth, scale), Scaled(pictureRows, scale));
     const int left = (width() - picture.width()) / 2;
     const int top = Scaled(kMargin, scale);
     ui->ImgBild->setGeometry(QRect(QPoint(left, top), picture));
@@ -182,6 +189,8 @@ void TfrmPraesentation::LayOut()
 
 void TfrmPraesentation::ShowEntry()
 {
+    if (PresentedRows(session) != pictureRows)
+        LayOut();
     if (!session.History().HasEntryOnView()) {
         ShowPicture();
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CallGeometry.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -61,5 +63,8 @@ private:
     const QFont listingFont;
     const QFont textFont;
     qreal scale = 1;
+    // The picture's height in logical rows, as laid out: a deep run's is
+    // taller than the surface before it.
+    int pictureRows = CallGeometry::kSurfaceHeight;
     bool blacked = false;
 };

@@ -158,6 +158,8 @@ private slots:
     void deeperCallsDrawNothing_data();
     void deeperCallsDrawNothing();
     void deepestWalkRunsToItsEnd();
+    void deepRunShowsEveryPanelWhole_data();
+    void deepRunShowsEveryPanelWhole();
 };
 
 void tst_CallPanelPainter::initTestCase()
@@ -600,6 +602,72 @@ void tst_CallPanelPainter::deepestWalkRunsToItsEnd()
     }));
     QCOMPARE(pauses, RunLookAhead::Of({kDeepest, 10}).size());
     QCOMPARE(PixelAt(walk.Image(), 1, 1), InactiveCaption());
+}
+
+void tst_CallPanelPainter::deepRunShowsEveryPanelWhole_data()
+{
+    QTest::addColumn<TFeld>("values");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("deepestY");
+    QTest::addColumn<bool>("markersWhole");
+
+    QTest::newRow("ten values nesting eight levels deep") << kDeepest << 10 << 600 << 520 << true;
+    QTest::newRow("seven in the worst order, five levels deep")
+        << MakeValues({2, 6, 5, 1, 7, 4, 3}) << 7 << 405 << 325 << true;
+    QTest::newRow("six in the worst order, four levels deep: the surface as it was")
+        << MakeValues({5, 4, 1, 6, 3, 2}) << 6 << 331 << 260 << false;
+}
+
+// A run deeper than four levels: the surface reaches below its deepest
+// panel, every panel shows its frame, title bar and bottom row when it is
+// drawn, and the deepest panels' marker rows show whole. A run four levels
+// deep keeps the surface that cuts its deepest marker row's foot off.
+void tst_CallPanelPainter::deepRunShowsEveryPanelWhole()
+{
+    QFETCH(TFeld, values);
+    QFETCH(int, count);
+    QFETCH(int, height);
+    QFETCH(int, deepestY);
+    QFETCH(bool, markersWhole);
+
+    const QList<WalkPause> pauses = RunLookAhead::Of({values, count});
+    QStringList wrong;
+    int deepestMarkers = 0;
+    PaintedWalk walk;
+    walk.Walk(values, count, [&](const PaintedWalk::Moment &now) {
+        const QImage &image = walk.Image();
+        const CallState &call = pauses.at(now.pause - 1).Call;
+        const QString at = QStringLiteral("pause %1").arg(now.pause);
+        if (image.size() != QSize(791, height))
+            wrong << at + QStringLiteral(": surface size");
+        if (call.Y == deepestY && now.step.Kind == StepKind::ScansBegin) {
+            ++deepestMarkers;
+            const QRect markerRow = Row(deepestY + 60);
+            const bool whole = !InkBounds(image, markerRow, kBlue).isEmpty()
+                && !InkBounds(image, markerRow, kYellow).isEmpty() && markerRow.bottom() < height;
+            if (whole != markersWhole)
+                wrong << at + QStringLiteral(": marker row");
+        }
+        if (!now.panelNew)
+            return false;
+        const int left = CallGeometry::PanelLeft(0, count, call.GrenzeL);
+        const int right = CallGeometry::PanelRight(0, count, call.GrenzeR) - 1;
+        const int top = call.Y;
+        const bool frame = PixelAt(image, left, top) == kBlack
+            && PixelAt(image, right, top) == kBlack && PixelAt(image, left, height - 1) == kBlack
+            && PixelAt(image, right, height - 1) == kBlack
+            && PixelAt(image, (left + right) / 2, height - 1) == kBlack
+            && PixelAt(image, right, top + 40) == kBlack;
+        const bool titleBar = PixelAt(image, right - 1, top + 1) == InactiveCaption()
+            && PixelAt(image, right - 1, top + 16) == InactiveCaption()
+            && PixelAt(image, right - 1, top + 17) == kBlack;
+        if (!frame || !titleBar)
+            wrong << at + QStringLiteral(": panel ") + now.panel;
+        return false;
+    });
+    QVERIFY(deepestMarkers > 0);
+    QCOMPARE(wrong, QStringList());
 }
 
 QTEST_MAIN(tst_CallPanelPainter)

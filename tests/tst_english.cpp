@@ -348,6 +348,10 @@ void tst_English::textsAtChosenMoments_data()
     QTest::newRow("the slider back at the first step")
         << QStringLiteral("the slider at 1") << QStringLiteral("step button")
         << QStringLiteral("Nächster Schritt") << QStringLiteral("Next step");
+    QTest::newRow("the tree looking back at the first step")
+        << QStringLiteral("the slider at 1") << QStringLiteral("tree")
+        << QStringLiteral("QuickSort(1,3) läuft, QuickSort(2,3) später")
+        << QStringLiteral("QuickSort(1,3) running, QuickSort(2,3) later");
     QTest::newRow("the tree's second call shown")
         << QStringLiteral("the tree's second call") << QStringLiteral("step counter")
         << QStringLiteral("Schritt 14 von 24") << QStringLiteral("Step 14 of 24");

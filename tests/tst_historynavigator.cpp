@@ -2,7 +2,9 @@
 #include "HandshakeLatch.h"
 #include "HistoryNavigator.h"
 #include "ProgramRig.h"
+#include "RunLookAhead.h"
 #include "ServeUntil.h"
+#include "SurfaceView.h"
 #include "TQuicksort.h"
 #include "TestSeam.h"
 #include "UMain.h"
@@ -11,6 +13,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QScrollBar>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TFeld)
@@ -81,6 +84,40 @@ QMap<qint32, WindowView> ForwardTo(ProgramRig &rig, qint32 index, qint32 keepFro
     return views;
 }
 
+SurfaceView &DrawingOf(TfrmMain &main)
+{
+    return *main.findChild<SurfaceView *>(QStringLiteral("ImgDarstell"));
+}
+
+const QScrollBar &ScrollBarOf(TfrmMain &main)
+{
+    return *DrawingOf(main).findChild<QScrollBar *>(QStringLiteral("surfaceScrollBar"));
+}
+
+// Empty while the call of the entry on view shows in the drawing from its
+// title bar to the foot of its marker row, 75 rows below its top, else what
+// is out of view; a view that cannot scroll must stand at the top.
+QString CallOutOfView(TfrmMain &main, bool scrolls)
+{
+    const SurfaceView &view = DrawingOf(main);
+    const int from = view.ScrolledTo();
+    const QString at = QStringLiteral("entry %1: ").arg(Entries(main).OnView());
+    if (ScrollBarOf(main).isVisible() != scrolls)
+        return at + QStringLiteral("scroll bar shown: %1").arg(!scrolls);
+    if (!scrolls && from != 0)
+        return at + QStringLiteral("scrolled to %1").arg(from);
+    if (!main.Session().History().HasEntryOnView())
+        return {};
+    const WalkPause &entry = main.Session().History().EntryOnView();
+    if (entry.RunEnd())
+        return {};
+    const int top = entry.Call.Y;
+    const int bottom = top + 75;
+    if (top < from || bottom > from + view.height())
+        return at + QStringLiteral("rows %1 to %2, view from %3").arg(top).arg(bottom).arg(from);
+    return {};
+}
+
 } // namespace
 
 class tst_HistoryNavigator : public QObject
@@ -97,6 +134,9 @@ private slots:
     void noLookingBackWhileTheWalkWorks();
     void copyPicturePutsTheViewOnTheClipboard_data();
     void copyPicturePutsTheViewOnTheClipboard();
+    void viewFollowsTheCurrentCall_data();
+    void viewFollowsTheCurrentCall();
+    void wheelMovesTheViewUntilTheNextEntry();
 };
 
 void tst_HistoryNavigator::columnRightOfTheWindowsControls()
@@ -388,12 +428,91 @@ void tst_HistoryNavigator::copyPicturePutsTheViewOnTheClipboard()
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(ChildNamed<QPushButton>(main, "cmdBildKopieren"), Qt::LeftButton);
     const QImage copied = QGuiApplication::clipboard()->image();
-    QCOMPARE(copied.size(), QSize(791, 331));
-    QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
-             ChildNamed<SurfaceView>(main, "ImgDarstell")
-                 ->grab()
-                 .toImage()
-                 .convertToFormat(QImage::Format_RGB32));
+    // The whole picture of a run of depth 8, of which the view shows 331 rows.
+    QCOMPARE(copied.size(), QSize(791, 600));
+    auto *view = main.findChild<SurfaceView *>(QStringLiteral("ImgDarstell"));
+    QVERIFY(view);
+    const QRect besideBar(0, 0, 791 - SurfaceView::kScrollBarWidth, 331);
+    QCOMPARE(copied.copy(besideBar.translated(0, view->ScrolledTo()))
+                 .convertToFormat(QImage::Format_RGB32),
+             view->grab(besideBar).toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+void tst_HistoryNavigator::viewFollowsTheCurrentCall_data()
+{
+    QTest::addColumn<TFeld>("values");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("forwardTo");
+    QTest::addColumn<int>("back");
+    QTest::addColumn<bool>("scrolls");
+
+    QTest::newRow("deepest ten, every entry to the end, then forty back")
+        << kDeepest << 10 << 1000 << 40 << true;
+    QTest::newRow("deepest ten, from entry 150 back to the first")
+        << kDeepest << 10 << 150 << 150 << true;
+    QTest::newRow("worked example: nothing scrolls") << kWorkedExample << 3 << 1000 << 10 << false;
+    QTest::newRow("ten equal values: nothing scrolls")
+        << MakeValues({4, 4, 4, 4, 4, 4, 4, 4, 4, 4}) << 10 << 1000 << 30 << false;
+    QTest::newRow("one value: nothing scrolls") << MakeValues({7}) << 1 << 1000 << 3 << false;
+}
+
+// At every entry on view, forwards and back, the view of the drawing shows
+// the current call's panel from its title bar to its marker row; a picture
+// of 331 rows has no scroll bar, nor has the view before the first run.
+void tst_HistoryNavigator::viewFollowsTheCurrentCall()
+{
+    QFETCH(TFeld, values);
+    QFETCH(int, count);
+    QFETCH(int, forwardTo);
+    QFETCH(int, back);
+    QFETCH(bool, scrolls);
+
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    QCOMPARE(CallOutOfView(main, false), QString());
+    Confirm(rig, values, count, false);
+    SetInterval(main, kNoTick);
+    QStringList wrong;
+    do {
+        QVERIFY(rig.ClickNextAndWait());
+        if (const QString out = CallOutOfView(main, scrolls); !out.isEmpty())
+            wrong << out;
+    } while (Entries(main).Size() <= forwardTo && !rig.RunFinished());
+    QVERIFY(Entries(main).OnView() >= std::min(forwardTo, Entries(main).PauseCount()));
+    for (int step = 0; step < back && Entries(main).OnView() > 0; ++step) {
+        Do(main, Press::AltLeft);
+        if (const QString out = CallOutOfView(main, scrolls); !out.isEmpty())
+            wrong << out;
+    }
+    QCOMPARE(wrong, QStringList());
+}
+
+// The wheel moves the view by hand, here up to the top, away from the
+// deepest call; the next entry brings the current call back into view.
+void tst_HistoryNavigator::wheelMovesTheViewUntilTheNextEntry()
+{
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    Confirm(rig, kDeepest, 10, false);
+    SetInterval(main, kNoTick);
+    const QList<WalkPause> pauses = RunLookAhead::Of({kDeepest, 10});
+    const auto deepest = std::find_if(pauses.begin(), pauses.end(),
+                                      [](const WalkPause &pause) { return pause.Call.Y == 520; });
+    ForwardTo(rig, qint32(deepest - pauses.begin()), 0);
+    SurfaceView &view = DrawingOf(main);
+    const int following = view.ScrolledTo();
+    QVERIFY(following > 0);
+
+    QWheelEvent up(QPointF(100, 100), view.mapToGlobal(QPointF(100, 100)), QPoint(),
+                   QPoint(0, 20 * QWheelEvent::DefaultDeltasPerStep), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view, &up);
+    QCOMPARE(view.ScrolledTo(), 0);
+    QCOMPARE(view.ScrolledTo(), ScrollBarOf(main).value());
+    QCOMPARE(CallOutOfView(main, true).isEmpty(), false);
+
+    QVERIFY(rig.ClickNextAndWait());
+    QCOMPARE(CallOutOfView(main, true), QString());
 }
 
 QTEST_MAIN(tst_HistoryNavigator)

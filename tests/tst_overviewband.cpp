@@ -72,6 +72,8 @@ private slots:
     void sliderShowsItsEntryEverywhere();
     void treeHoldsTheCallsBegun_data();
     void treeHoldsTheCallsBegun();
+    void treeTellsTheStateAtTheEntryOnView_data();
+    void treeTellsTheStateAtTheEntryOnView();
     void treeShowsWholeCallNames_data();
     void treeShowsWholeCallNames();
     void countersCountUpToTheEntryOnView_data();
@@ -240,7 +242,8 @@ void tst_OverviewBand::treeHoldsTheCallsBegun_data()
 }
 
 // The tree holds the calls begun up to the newest entry, whatever entry is
-// on view: looking back at the first entry changes nothing in it.
+// on view: looking back at the first entry lists the same calls, the first
+// running there and every other one begun later.
 void tst_OverviewBand::treeHoldsTheCallsBegun()
 {
     QFETCH(TFeld, values);
@@ -254,13 +257,59 @@ void tst_OverviewBand::treeHoldsTheCallsBegun()
     QVERIFY(WalkTo(rig, newest));
     QCOMPARE(TreeOnView(*ChildNamed<CallTreeView>(main, "tvwAufrufe")), tree);
     main.Session().ShowEntry(0);
-    QCOMPARE(TreeOnView(*ChildNamed<CallTreeView>(main, "tvwAufrufe")), tree);
-    QCOMPARE(CallOnView(*ChildNamed<CallTreeView>(main, "tvwAufrufe")),
-             ChildNamed<CallTreeView>(main, "tvwAufrufe")->topLevelItem(0)->text(0));
-    for (const QTreeWidgetItem *item
-         = ChildNamed<CallTreeView>(main, "tvwAufrufe")->topLevelItem(0);
-         item; item = ChildNamed<CallTreeView>(main, "tvwAufrufe")->itemBelow(item))
+    QStringList atFirst = tree;
+    atFirst.replaceInStrings(QRegularExpression(QStringLiteral("(läuft|fertig)$")),
+                             QStringLiteral("später"));
+    atFirst.first().replace(QStringLiteral("später"), QStringLiteral("läuft"));
+    QCOMPARE(TreeOnView(*ChildNamed<CallTreeView>(main, "tvwAufrufe")), atFirst);
+    QCOMPARE(CallOnView(*ChildNamed<CallTreeView>(main, "tvwAufrufe")), ChildNamed<CallTreeView>(main, "tvwAufrufe")->topLevelItem(0)->text(0));
+    for (const QTreeWidgetItem *item = ChildNamed<CallTreeView>(main, "tvwAufrufe")->topLevelItem(0); item;
+         item = ChildNamed<CallTreeView>(main, "tvwAufrufe")->itemBelow(item))
         QVERIFY(item->childCount() == 0 || item->isExpanded());
+}
+
+void tst_OverviewBand::treeTellsTheStateAtTheEntryOnView_data()
+{
+    QTest::addColumn<int>("newest"); // the entry the run has reached, from 1
+    QTest::addColumn<int>("via"); // an entry looked at first, from 0; -1: none
+    QTest::addColumn<int>("onView"); // from 0
+    QTest::addColumn<QStringList>("tree");
+
+    const QStringList beforeLeft{"QuickSort(1,5) läuft", "  QuickSort(1,2) später",
+                                 "  QuickSort(4,5) später"};
+    const QStringList leftRuns{"QuickSort(1,5) läuft", "  QuickSort(1,2) läuft",
+                               "  QuickSort(4,5) später"};
+    const QStringList rightRuns{"QuickSort(1,5) läuft", "  QuickSort(1,2) fertig",
+                                "  QuickSort(4,5) läuft"};
+    QTest::newRow("looking back from the end to before the left call begins")
+        << 47 << -1 << 10 << beforeLeft;
+    QTest::newRow("looking back to the left call's first entry") << 47 << -1 << 22 << leftRuns;
+    QTest::newRow("at the newest entry, the left call has returned") << 36 << -1 << 35 << rightRuns;
+    QTest::newRow("looking back to the last entry of the left call") << 47 << -1 << 34 << leftRuns;
+    QTest::newRow("a jump forward after looking back") << 47 << 5 << 35 << rightRuns;
+    QTest::newRow("a jump back to the end after looking back")
+        << 47 << 22 << 46
+        << QStringList{"QuickSort(1,5) fertig", "  QuickSort(1,2) fertig",
+                       "  QuickSort(4,5) fertig"};
+}
+
+// The tree's "Stand" tells each call's state at the entry on view.
+void tst_OverviewBand::treeTellsTheStateAtTheEntryOnView()
+{
+    QFETCH(int, newest);
+    QFETCH(int, via);
+    QFETCH(int, onView);
+    QFETCH(QStringList, tree);
+
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    rig.Confirm(kFiveValues, 5, false);
+    QVERIFY(WalkTo(rig, newest));
+    if (via >= 0)
+        main.Session().ShowEntry(via);
+    if (onView != main.Session().History().OnView())
+        main.Session().ShowEntry(onView);
+    QCOMPARE(TreeOnView(*main.findChild<QTreeWidget *>(QStringLiteral("tvwAufrufe"))), tree);
 }
 
 void tst_OverviewBand::treeShowsWholeCallNames_data()

@@ -49,6 +49,8 @@ private slots:
     void textOutPaintsAnOpaqueBox();
     void wholeFillHoldsUntilDrawnOn_data();
     void wholeFillHoldsUntilDrawnOn();
+    void newHeightKeepsTheRowsItKeeps_data();
+    void newHeightKeepsTheRowsItKeeps();
 };
 
 void tst_TCanvas::rectangleFramesWithPenAndFillsWithBrush()
@@ -232,6 +234,42 @@ void tst_TCanvas::wholeFillHoldsUntilDrawnOn()
     s.canvas.FillRect(QRect(-5, -5, 50, 50));
     QCOMPARE(s.At(drawn.x(), drawn.y()), QColor(Qt::red));
     QCOMPARE(s.At(0, 19), QColor(Qt::red));
+}
+
+void tst_TCanvas::newHeightKeepsTheRowsItKeeps_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("drawn");
+
+    QTest::newRow("higher, drawn on") << qreal(1) << 35 << true;
+    QTest::newRow("higher, drawn on, at ratio 2") << qreal(2) << 35 << true;
+    QTest::newRow("lower, drawn on") << qreal(1) << 8 << true;
+    QTest::newRow("higher, one colour") << qreal(1) << 35 << false;
+}
+
+// The rows the surface keeps show what they showed, the new ones the fill,
+// the bitmap as many device pixels as the new size has; the viewers are told.
+void tst_TCanvas::newHeightKeepsTheRowsItKeeps()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(int, height);
+    QFETCH(bool, drawn);
+
+    Surface surface;
+    surface.canvas.SetRatio(ratio);
+    if (drawn)
+        surface.canvas.FillRect(QRect(2, 3, 10, 4));
+    QSignalSpy resized(&surface.canvas, &TCanvas::resized);
+    surface.canvas.SetHeight(height, qRgb(0, 128, 0));
+
+    QCOMPARE(resized.size(), 1);
+    QCOMPARE(surface.canvas.Rect(), QRect(0, 0, 30, height));
+    QCOMPARE(surface.canvas.Image().size(), QSize(qRound(30 * ratio), qRound(height * ratio)));
+    QCOMPARE(surface.At(int(5 * ratio), int(4 * ratio)), drawn ? kBrush : kBackground);
+    QCOMPARE(surface.At(int(20 * ratio), int(7 * ratio)), kBackground);
+    if (height > 20)
+        QCOMPARE(surface.At(int(20 * ratio), int(25 * ratio)), QColor(0, 128, 0));
 }
 
 QTEST_MAIN(tst_TCanvas)

@@ -1,9 +1,12 @@
 #include "ChildNamed.h"
+#include "Contrast.h"
 #include "OpenOf.h"
 #include "PaintedWalk.h"
 #include "ProgramRig.h"
+#include "ReadableColours.h"
 #include "RunSession.h"
 #include "SurfaceView.h"
+#include "SystemColors.h"
 #include "TCanvas.h"
 #include "UMain.h"
 #include "UPraesentation.h"
@@ -13,6 +16,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QWindow>
 #include <QtTest>
 
@@ -73,11 +77,14 @@ QImage OnScreen(const SurfaceView &view)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-// The view's surface as the screen shows it, to the pixel, where the two overlap.
-bool ScreenShowsSurface(const SurfaceView &view)
+// The view's surface as the screen shows it, to the pixel, where the two
+// overlap; in the presentation, in the colours readable on a projector.
+bool ScreenShowsSurface(const SurfaceView &view, bool readable)
 {
     const QImage shown = OnScreen(view);
-    const QImage drawn = std::as_const(*view.Canvas()).Image();
+    QImage drawn = std::as_const(*view.Canvas()).Image().convertToFormat(QImage::Format_RGB32);
+    if (readable)
+        ReadableColours::Apply(drawn);
     const QRect both(QPoint(0, 0), shown.size().boundedTo(drawn.size()));
     return !both.isEmpty() && shown.copy(both) == drawn.copy(both);
 }
@@ -118,6 +125,7 @@ class tst_TwoScreens : public QObject
 private slots:
     void initTestCase();
     void pictureFollowsTheScreen();
+    void deepPictureFollowsTheScreenWhole();
     void presentationOpensOnTheOtherScreen();
     void presentationKeys_data();
     void presentationKeys();
@@ -127,6 +135,7 @@ private slots:
     void presentationCloses();
     void presentationFitsTheScreen_data();
     void presentationFitsTheScreen();
+    void presentationTextsAreReadable();
     void screenShowsEveryStep_data();
     void screenShowsEveryStep();
 };
@@ -173,6 +182,36 @@ void tst_TwoScreens::pictureFollowsTheScreen()
     MoveTo(main, ScreenOfRatio(1));
     QTRY_COMPARE(main.Surface().Ratio(), 1.0);
     QVERIFY(main.Surface().Image() == WorkedExampleAt(1, 5));
+}
+
+// In the middle of a deep run the window moves to the screen of ratio 2 and
+// back: the picture stays whole, as deep as the run, drawn as a surface at
+// that ratio draws it, and the view still shows the current call.
+void tst_TwoScreens::deepPictureFollowsTheScreenWhole()
+{
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    MoveTo(main, ScreenOfRatio(1));
+    rig.Confirm(kDeepest, 10, false);
+    constexpr int kPause = 150;
+    for (int pause = 1; pause <= kPause; ++pause)
+        QVERIFY(rig.ClickNextAndWait());
+
+    MoveTo(main, ScreenOfRatio(2));
+    QTRY_COMPARE(main.Surface().Ratio(), 2.0);
+    PaintedWalk fresh;
+    fresh.canvas.SetRatio(2);
+    fresh.Walk(kDeepest, 10, PaintedWalk::AtPause(kPause));
+    QCOMPARE(main.Surface().Image().size(), QSize(1582, 1200));
+    QVERIFY(main.Surface().Image() == fresh.Image());
+    QVERIFY(rig.ClickNextAndWait());
+    const auto *view = main.findChild<SurfaceView *>(QStringLiteral("ImgDarstell"));
+    const int top = main.Session().History().EntryOnView().Call.Y;
+    QVERIFY(view->ScrolledTo() <= top && top + 75 <= view->ScrolledTo() + view->height());
+
+    MoveTo(main, ScreenOfRatio(1));
+    QTRY_COMPARE(main.Surface().Ratio(), 1.0);
+    QCOMPARE(main.Surface().Image().size(), QSize(791, 600));
 }
 
 void tst_TwoScreens::presentationOpensOnTheOtherScreen()
@@ -310,20 +349,34 @@ void tst_TwoScreens::presentationFitsTheScreen_data()
 {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<bool>("smaller");
+    QTest::addColumn<TFeld>("values");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("pictureRows");
 
-    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << false;
-    QTest::newRow("smaller than the picture") << QSize(600, 300) << true;
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << false << kWorkedExample << 3 << 331;
+    QTest::newRow("smaller than the picture")
+        << QSize(600, 300) << true << kWorkedExample << 3 << 331;
+    QTest::newRow("wide and low, 1920 x 600")
+        << QSize(1920, 600) << false << kWorkedExample << 3 << 331;
+    QTest::newRow("deepest ten, 1920 x 1080")
+        << QSize(1920, 1080) << false << kDeepest << 10 << 600;
+    QTest::newRow("deepest ten, wide and low, 1920 x 600")
+        << QSize(1920, 600) << true << kDeepest << 10 << 600;
 }
 
 // The picture and its three lines inside the window, the picture as wide as
 // it can be, drawn at the scale it is shown at: scaled down where the
-// screen is smaller than the picture, never cut off.
+// screen is smaller than the picture, never cut off. A deep run's picture
+// is shown whole, as high as its surface, without a scroll bar.
 void tst_TwoScreens::presentationFitsTheScreen()
 {
     QFETCH(QSize, screen);
     QFETCH(bool, smaller);
+    QFETCH(TFeld, values);
+    QFETCH(int, count);
+    QFETCH(int, pictureRows);
 
-    Presenting on(3);
+    Presenting on(3, false, values, count);
     on.presentation->showNormal();
     on.presentation->resize(screen);
     QTRY_COMPARE(on.presentation->size(), screen);
@@ -339,6 +392,44 @@ void tst_TwoScreens::presentationFitsTheScreen()
     const TCanvas &shown = PictureOf(*on.presentation);
     QCOMPARE(shown.Ratio(), on.presentation->Scale() * on.presentation->devicePixelRatioF());
     QCOMPARE(shown.Image().size(), shown.DeviceSize());
+    QCOMPARE(shown.Rect().height(), pictureRows);
+    QVERIFY(std::abs(picture->height() - pictureRows * on.presentation->Scale()) <= 1);
+    QVERIFY(!picture->findChild<QScrollBar *>(QStringLiteral("surfaceScrollBar"))->isVisible());
+}
+
+// Measured on what the presentation shows of a deep run at 1920 x 1080: no
+// pixel of the pure yellow or red, the right part's markers in dark amber,
+// the values in dark red, and every ink at least 4.5 : 1 against the face it
+// is drawn on, the captions against their title bars. The main window keeps
+// the colours the picture is drawn in.
+void tst_TwoScreens::presentationTextsAreReadable()
+{
+    Presenting on(20, false, kDeepest, 10);
+    QVERIFY(on.ok);
+    on.presentation->showNormal();
+    on.presentation->resize(1920, 1080);
+    QTRY_COMPARE(on.presentation->size(), QSize(1920, 1080));
+    const QImage shown = const_cast<SurfaceView &>(ViewOf(*on.presentation))
+                             .grab()
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+
+    const SystemColors::ColorTable colours = SystemColors::ColorTable::Current();
+    const QColor face = colours[SystemColors::clBtnFace];
+    const QColor titleBar = colours[SystemColors::clInactiveCaption];
+    QVERIFY(!HasPixelOf(shown, QColor(255, 255, 0)));
+    QVERIFY(!HasPixelOf(shown, QColor(255, 0, 0)));
+    QVERIFY(HasPixelOf(shown, QColor(140, 85, 0)));
+    QVERIFY(HasPixelOf(shown, QColor(170, 0, 0)));
+    QVERIFY(HasPixelOf(shown, QColor(0, 0, 255)));
+    QCOMPARE(InkBelowContrast(shown, face, {titleBar}, 4.5), QString());
+    for (const SystemColors::TColor caption : {SystemColors::clWindowText, SystemColors::clBtnText})
+        QVERIFY(ContrastRatio(colours[caption], titleBar) >= 4.5);
+
+    const QImage inTheWindow
+        = on.rig.Main().findChild<SurfaceView *>(QStringLiteral("ImgDarstell"))->grab().toImage();
+    QVERIFY(HasPixelOf(inTheWindow, QColor(255, 255, 0)));
+    QVERIFY(HasPixelOf(inTheWindow, QColor(255, 0, 0)));
 }
 
 void tst_TwoScreens::screenShowsEveryStep_data()
@@ -383,16 +474,16 @@ void tst_TwoScreens::screenShowsEveryStep()
             session.Back();
         return on.rig.WaitForPauseOrEnd();
     };
-    QTRY_VERIFY(ScreenShowsSurface(*view));
+    QTRY_VERIFY(ScreenShowsSurface(*view, presenting));
     while (!on.rig.RunFinished()) {
         QVERIFY(step(Qt::Key_Right));
-        QTRY_VERIFY2(ScreenShowsSurface(*view),
+        QTRY_VERIFY2(ScreenShowsSurface(*view, presenting),
                      qPrintable(QStringLiteral("entry %1").arg(session.History().OnView())));
     }
     while (session.History().OnView() > 0) {
         QVERIFY(step(Qt::Key_Left));
         QTRY_VERIFY2(
-            ScreenShowsSurface(*view),
+            ScreenShowsSurface(*view, presenting),
             qPrintable(QStringLiteral("back at entry %1").arg(session.History().OnView())));
     }
 }

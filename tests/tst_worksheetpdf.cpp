@@ -1,6 +1,8 @@
+#include "Contrast.h"
 #include "ListingFont.h"
 #include "Poppler.h"
 #include "ProgramTranslators.h"
+#include "SystemColors.h"
 #include "ValueSets.h"
 #include "WorksheetDocument.h"
 #include "WorksheetPdf.h"
@@ -21,6 +23,9 @@ private slots:
     void sheetIsOneA4PortraitPage_data();
     void sheetIsOneA4PortraitPage();
     void solutionPictureIsDrawnFinerThanTheScreen();
+    void solutionPictureIsTheWholePicture_data();
+    void solutionPictureIsTheWholePicture();
+    void solutionPictureIsReadableOnPaper();
     void missingFolderLeavesNoFile();
     void englishSheetSpeaksEnglish();
 
@@ -217,6 +222,65 @@ void tst_WorksheetPdf::solutionPictureIsDrawnFinerThanTheScreen()
                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                  .size(),
              2);
+}
+
+void tst_WorksheetPdf::solutionPictureIsTheWholePicture_data()
+{
+    QTest::addColumn<QList<qint32>>("values");
+    QTest::addColumn<QSize>("pixels");
+
+    // Three device pixels per picture pixel, as above.
+    QTest::newRow("two levels deep: 791 x 331")
+        << QList<qint32>{6, 1, 4, 11, 10} << QSize(2373, 993);
+    QTest::newRow("four levels deep, six values in the worst order: 791 x 331")
+        << QList<qint32>{5, 4, 1, 6, 3, 2} << QSize(2373, 993);
+    QTest::newRow("five levels deep, seven values in the worst order: 791 x 405")
+        << QList<qint32>{2, 6, 5, 1, 7, 4, 3} << QSize(2373, 1215);
+    QTest::newRow("eight levels deep, ten values: 791 x 600")
+        << QList<qint32>{1, 4, 6, 8, 10, 5, 3, 7, 2, 9} << QSize(2373, 1800);
+}
+
+// The end picture on the solution sheet is the whole picture, as high as
+// the run's deepest call reaches, read back from the file.
+void tst_WorksheetPdf::solutionPictureIsTheWholePicture()
+{
+    QFETCH(QList<qint32>, values);
+    QFETCH(QSize, pixels);
+    const QString solution = folder.filePath(QStringLiteral("whole.pdf"));
+    QCOMPARE(WorksheetPdf::Save(SheetOf(values, WorksheetKind::Solution), solution), QString());
+    const QStringList images = Poppler(QStringLiteral("pdfimages"), {"-list", solution})
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                   .mid(2);
+    QCOMPARE(images.size(), 1);
+    const QStringList columns = images.first().simplified().split(QLatin1Char(' '));
+    QCOMPARE(QSize(columns.at(3).toInt(), columns.at(4).toInt()), pixels);
+    // Placed in its own proportions: as many pixels per inch down as across.
+    QVERIFY(std::abs(columns.at(13).toInt() - columns.at(12).toInt()) <= 1);
+}
+
+// Measured on the picture in the file, which keeps it as a JPEG image, so
+// within a tolerance: no pixel near the pure yellow or red, the right part's
+// markers in dark amber and the values in dark red, and each ink at least
+// 4.5 : 1 against the face, the colour most of the picture has.
+void tst_WorksheetPdf::solutionPictureIsReadableOnPaper()
+{
+    const QString solution = folder.filePath(QStringLiteral("readable.pdf"));
+    QCOMPARE(WorksheetPdf::Save(SheetOf({6, 1, 4, 11, 10}, WorksheetKind::Solution), solution),
+             QString());
+    const QString prefix = folder.filePath(QStringLiteral("readable"));
+    Poppler(QStringLiteral("pdfimages"), {"-png", solution, prefix});
+    const QImage printed(prefix + QStringLiteral("-000.png"));
+    QCOMPARE(printed.size(), QSize(2373, 993));
+
+    constexpr int kLoss = 24;
+    QCOMPARE(PixelsNear(printed, QColor(255, 255, 0), 2 * kLoss).count, 0);
+    QCOMPARE(PixelsNear(printed, QColor(255, 0, 0), 2 * kLoss).count, 0);
+    const QColor face = CommonestColour(printed);
+    for (const QColor &ink : {QColor(140, 85, 0), QColor(170, 0, 0), QColor(0, 0, 255)}) {
+        const NearPixels near = PixelsNear(printed, ink, kLoss);
+        QVERIFY2(near.count > 0, qPrintable(ink.name()));
+        QVERIFY2(ContrastRatio(near.mean, face) >= 4.5, qPrintable(ink.name()));
+    }
 }
 
 // A folder that does not exist: a reason to tell, and no file anywhere.

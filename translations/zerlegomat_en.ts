@@ -26,6 +26,10 @@
         <source>läuft</source>
         <translation>running</translation>
     </message>
+    <message>
+        <source>später</source>
+        <translation>later</translation>
+    </message>
 </context>
 <context>
     <name>PartitionDecision</name>

@@ -4,6 +4,7 @@
 #include "IWalkDrawing.h"
 #include "IWalkPacing.h"
 #include "PanelCaption.h"
+#include "RunSurface.h"
 
 #include <utility>
 
@@ -15,7 +16,10 @@ TFeld QuickSortWalk::Run(IWalkPacing &pacing, IWalkDrawing &drawing, const TFeld
     // The run's one array: the values are copied once, here, and the caller's
     // stay as they are for the next run.
     TFeld F = values;
-    walk.QuickSort(F, 1, anzWerte, 0, 0, CallGeometry::kSurfaceWidth, CallGeometry::kSurfaceHeight);
+    // Every panel reaches down to the surface's bottom, which lies below the
+    // deepest call's panel.
+    walk.QuickSort(F, 1, anzWerte, 0, 0, CallGeometry::kSurfaceWidth,
+                   RunSurface::Height({values, anzWerte}));
     pacing.ShowStep({StepKind::RunEnds});
     return F;
 }

@@ -3,6 +3,7 @@
 #include "CallGeometry.h"
 #include "ListingFont.h"
 #include "QuickSortWalk.h"
+#include "RunSurface.h"
 
 namespace {
 // Thrown at the chosen pause; unwinds the walk as closing the worker does.
@@ -40,6 +41,8 @@ bool PaintedWalk::Walk(const TFeld &values, qint32 count, StopRule rule)
     anzWerte = count;
     stop = std::move(rule);
     now = Moment{};
+    // As the program's surface does at a run's start.
+    painter.FitSurface(RunSurface::Height({values, count}));
     try {
         QuickSortWalk::Run(*this, painter, values, anzWerte);
     } catch (const Stopped &) {

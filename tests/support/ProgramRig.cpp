@@ -3,12 +3,15 @@
 #include "TestSeam.h"
 
 #include "ServeUntil.h"
+#include "SurfaceView.h"
+#include "TCanvas.h"
 #include "TQuicksort.h"
 #include "UEinstell.h"
 #include "UInfo.h"
 #include "UMain.h"
 #include "WhileModal.h"
 
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -109,6 +112,20 @@ StepView ProgramRig::OnView() const
     return {SelectedLine(), Explanation()};
 }
 
+namespace {
+
+// The picture as the view shows it; where it is higher than the view, the
+// whole of it, wherever the view has been scrolled to on the way there.
+QImage PictureOnView(const SurfaceView &view)
+{
+    const auto *scrollBar = view.findChild<QScrollBar *>(QStringLiteral("surfaceScrollBar"));
+    if (scrollBar && scrollBar->isVisible() && view.Canvas())
+        return view.Canvas()->Image().copy();
+    return const_cast<SurfaceView &>(view).grab().toImage();
+}
+
+} // namespace
+
 WindowView ProgramRig::Window() const
 {
     return WindowView{SelectedLine(),
@@ -120,7 +137,7 @@ WindowView ProgramRig::Window() const
                       ChildNamed<QPushButton>(*mainWindow, "cmdSchrittZurueck")->isEnabled(),
                       ChildNamed<QPushButton>(*mainWindow, "cmdSchrittVor")->isEnabled(),
                       TestSeam::StepTimer(mainWindow->Session()).isActive(),
-                      ChildNamed<SurfaceView>(*mainWindow, "ImgDarstell")->grab().toImage()};
+                      PictureOnView(*ChildNamed<SurfaceView>(*mainWindow, "ImgDarstell"))};
 }
 
 QString Difference(const WindowView &seen, const WindowView &expected)
