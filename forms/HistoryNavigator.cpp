@@ -23,6 +23,7 @@ HistoryNavigator::HistoryNavigator(RunSession &session, const HistoryControls &c
     connect(forward, &QShortcut::activated, controls.forward, &QPushButton::click);
 
     connect(&session, &RunSession::StateChanged, this, &HistoryNavigator::ShowState);
+    connect(&session, &RunSession::StateChanged, this, &HistoryNavigator::ShowStartHint);
     connect(&session, &RunSession::EntryShown, this, &HistoryNavigator::ShowCounter);
     ShowCounter();
     ShowState();
@@ -36,9 +37,17 @@ void HistoryNavigator::ShowState()
 
 // The counter changes only when an entry comes on view: while a new run
 // works out its first step, the end of the last one still reads as such.
+// Values chosen change the hint before the first run; nothing else here.
+void HistoryNavigator::ShowStartHint()
+{
+    if (!session.HasEntryOnView() && !StartHint(session).isEmpty())
+        ShowCounter();
+}
+
 void HistoryNavigator::ShowCounter()
 {
-    AidLabel::Show(controls.counter, CounterText(session));
+    AidLabel::Show(controls.counter,
+                   session.HasEntryOnView() ? CounterText(session) : StartHint(session));
 }
 
 QString HistoryNavigator::CounterText(const RunSession &session)
@@ -50,6 +59,20 @@ QString HistoryNavigator::CounterText(const RunSession &session)
     return tr("Schritt %1 von %2")
         .arg(session.History().OnView() + 1)
         .arg(session.History().PauseCount());
+}
+
+QString HistoryNavigator::StartHint(const RunSession &session)
+{
+    if (!session.CanStart())
+        return ChooseValuesHint();
+    if (session.CanConfigure())
+        return tr("Bereit: „Sortieren“ startet den Lauf.");
+    return {};
+}
+
+QString HistoryNavigator::ChooseValuesHint()
+{
+    return tr("Zuerst Werte wählen: „Einstellungen“ (mit OK) oder „Beispielwerte“.");
 }
 
 void HistoryNavigator::CopyPicture()

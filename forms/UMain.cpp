@@ -13,6 +13,7 @@
 #include "RatioFollower.h"
 #include "UArbeitsblatt.h"
 #include "UEinstell.h"
+#include "UHilfe.h"
 #include "UInfo.h"
 #include "UPraesentation.h"
 #include "WalkTexts.h"
@@ -63,6 +64,7 @@ TfrmMain::TfrmMain(QWidget *parent, SessionProbes probes)
     edtExplain->setPalette(explainPalette);
 
     nextDescription = cmdNext->accessibleDescription();
+    nextToolTip = cmdNext->toolTip();
     ShowPhase();
     connect(&session, &RunSession::StateChanged, this, &TfrmMain::ShowPhase);
     connect(&session, &RunSession::StepShown, this, &TfrmMain::ShowStepText);
@@ -86,6 +88,9 @@ TfrmMain::TfrmMain(QWidget *parent, SessionProbes probes)
     ratio = std::make_unique<RatioFollower>(session, canvas, *this);
     auto *present = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(present, &QShortcut::activated, cmdPraesentation, &QPushButton::click);
+    auto *helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    helpKey->setContext(Qt::ApplicationShortcut);
+    connect(helpKey, &QShortcut::activated, this, &TfrmMain::cmdHilfeClick);
     counters = std::make_unique<ReaderStops>(QList<QWidget *>{
         lblSchrittzaehler, lblVergleiche, lblVertauschungen, lblAufrufe, lblTiefe, lblFeld});
 }
@@ -140,6 +145,8 @@ void TfrmMain::closeEvent(QCloseEvent *event)
     session.Close();
     if (presentation)
         presentation->close();
+    if (help)
+        help->close();
     event->accept();
 }
 
@@ -188,6 +195,13 @@ void TfrmMain::cmdArbeitsblattClick()
     dialog.exec();
 }
 
+void TfrmMain::cmdHilfeClick()
+{
+    if (!help)
+        help = std::make_unique<TfrmHilfe>(lbxQuickSource->font());
+    help->Open();
+}
+
 std::optional<ValueSet> TfrmMain::SortableValues() const
 {
     if (!session.CanConfigure() || !session.CanStart())
@@ -211,6 +225,7 @@ void TfrmMain::ShowPhase()
     const bool betweenRuns = session.CanConfigure();
     cmdNext->setText(betweenRuns ? tr("Sortieren") : tr("Nächster Schritt"));
     cmdNext->setEnabled(session.CanStart());
+    cmdNext->setToolTip(session.CanStart() ? nextToolTip : HistoryNavigator::ChooseValuesHint());
     cmdEinstell->setEnabled(betweenRuns);
     cmdArbeitsblatt->setEnabled(SortableValues().has_value());
     // Until values are chosen the button cannot be pressed; it says why.

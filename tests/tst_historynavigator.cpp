@@ -9,6 +9,9 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TFeld)
@@ -17,6 +20,11 @@ namespace {
 
 const QString kStep = QStringLiteral("Nächster Schritt");
 const QString kStart = QStringLiteral("Sortieren");
+const QString kChooseValuesFirst
+    = QStringLiteral("Zuerst Werte wählen: „Einstellungen“ (mit OK) oder „Beispielwerte“.");
+const QString kReady = QStringLiteral("Bereit: „Sortieren“ startet den Lauf.");
+// The entry "Aufsteigend sortiert" of "Beispielwerte".
+constexpr int kAscending = 2;
 // Long enough that no tick comes while a test looks.
 constexpr int kNoTick = 60000;
 
@@ -28,6 +36,8 @@ WindowView Older(WindowView recorded)
 }
 
 enum class Press { AltLeft, AltRight, BackButton, ForwardButton, StepButton };
+// Where a newcomer may stand when looking at the counter's place.
+enum class Moment { BeforeValues, AfterExampleValues, AfterSettingsOk, DuringRun, AfterRun };
 
 void Do(TfrmMain &main, Press press)
 {
@@ -87,6 +97,8 @@ class tst_HistoryNavigator : public QObject
 
 private slots:
     void columnRightOfTheWindowsControls();
+    void counterPlaceSaysWhereToBegin_data();
+    void counterPlaceSaysWhereToBegin();
     void backAndForthShowsWhatWasOnView_data();
     void backAndForthShowsWhatWasOnView();
     void reviewedRunEndsReadyForTheNext();
@@ -117,12 +129,11 @@ void tst_HistoryNavigator::columnRightOfTheWindowsControls()
     // Room below for the aids still to come.
     QVERIFY(lowest < main.GbxLernhilfen->height() / 3);
 
-    QCOMPARE(main.lblSchrittzaehler->text(), QString());
-    // An empty counter says nothing: a label with no text of its own would
-    // be read under its group box's heading.
-    QAccessibleInterface *emptyCounter
-        = QAccessible::queryAccessibleInterface(main.lblSchrittzaehler);
-    QVERIFY(emptyCounter->state().invisible || emptyCounter->text(QAccessible::Name).isEmpty());
+    // Before any values the counter's place says where to begin, and a
+    // screen reader reads it as the label's name.
+    QCOMPARE(main.lblSchrittzaehler->text(), kChooseValuesFirst);
+    QCOMPARE(QAccessible::queryAccessibleInterface(main.lblSchrittzaehler)->text(QAccessible::Name),
+             kChooseValuesFirst);
     QVERIFY(!main.cmdSchrittZurueck->isEnabled());
     QVERIFY(!main.cmdSchrittVor->isEnabled());
     QVERIFY(main.cmdBildKopieren->isEnabled());
@@ -147,11 +158,64 @@ void tst_HistoryNavigator::columnRightOfTheWindowsControls()
             order << next;
     }
     const QList<QWidget *> expected{
-        main.lbxQuickSource,    main.cmdClose,         main.edtExplain,        main.cmdNext,
-        main.cmdEinstell,       main.cmdInfo,          main.cmdSchrittZurueck, main.cmdSchrittVor,
-        main.cmdBildKopieren,   main.cmdPraesentation, main.cmdArbeitsblatt,   main.chkVorhersagen,
-        main.chkSelbstZerlegen, main.sldSchritt,       main.cboBeispielwerte,  main.tvwAufrufe};
+        main.lbxQuickSource,    main.cmdClose,        main.edtExplain,
+        main.cmdNext,           main.cmdEinstell,     main.cmdInfo,
+        main.cmdSchrittZurueck, main.cmdSchrittVor,   main.cmdBildKopieren,
+        main.cmdPraesentation,  main.cmdArbeitsblatt, main.chkVorhersagen,
+        main.chkSelbstZerlegen, main.cmdHilfe,        main.sldSchritt,
+        main.cboBeispielwerte,  main.tvwAufrufe};
     QCOMPARE(order, expected);
+}
+
+void tst_HistoryNavigator::counterPlaceSaysWhereToBegin_data()
+{
+    QTest::addColumn<Moment>("moment");
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<bool>("sortierenSaysWhy"); // the step button's tooltip is the first hint
+
+    QTest::newRow("before any values") << Moment::BeforeValues << kChooseValuesFirst << true;
+    QTest::newRow("after Beispielwerte") << Moment::AfterExampleValues << kReady << false;
+    QTest::newRow("after the settings' OK") << Moment::AfterSettingsOk << kReady << false;
+    QTest::newRow("during a run: the counter")
+        << Moment::DuringRun << QStringLiteral("Schritt 2 von 24") << false;
+    QTest::newRow("after the run") << Moment::AfterRun << QStringLiteral("Lauf beendet") << false;
+}
+
+void tst_HistoryNavigator::counterPlaceSaysWhereToBegin()
+{
+    QFETCH(Moment, moment);
+    QFETCH(QString, counter);
+    QFETCH(bool, sortierenSaysWhy);
+
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    auto *examples = main.findChild<QComboBox *>(QStringLiteral("cboBeispielwerte"));
+    auto *next = main.findChild<QPushButton *>(QStringLiteral("cmdNext"));
+    switch (moment) {
+    case Moment::BeforeValues:
+        break;
+    case Moment::AfterExampleValues:
+        examples->setCurrentIndex(kAscending);
+        emit examples->activated(kAscending);
+        break;
+    case Moment::AfterSettingsOk:
+        rig.Confirm(kWorkedExample, 3, false);
+        break;
+    case Moment::DuringRun:
+        rig.Confirm(kWorkedExample, 3, false);
+        QVERIFY(rig.ClickNextAndWait());
+        QVERIFY(rig.ClickNextAndWait());
+        break;
+    case Moment::AfterRun:
+        rig.Confirm(kWorkedExample, 3, false);
+        rig.RunThrough();
+        QVERIFY(rig.RunFinished());
+        break;
+    }
+    QCOMPARE(main.findChild<QLabel *>(QStringLiteral("lblSchrittzaehler"))->text(), counter);
+    QCOMPARE(next->isEnabled(), !sortierenSaysWhy);
+    QCOMPARE(next->toolTip() == kChooseValuesFirst, sortierenSaysWhy);
+    QVERIFY(!next->toolTip().isEmpty());
 }
 
 void tst_HistoryNavigator::backAndForthShowsWhatWasOnView_data()

@@ -113,7 +113,7 @@ void tst_UArbeitsblatt::buttonSitsInTheColumnBelowItsNeighbours()
     ProgramRig rig;
     TfrmMain &main = rig.Main();
     QCOMPARE(main.cmdArbeitsblatt->parentWidget(), main.GbxLernhilfen);
-    QCOMPARE(main.cmdArbeitsblatt->geometry(), QRect(12, 196, 156, 29));
+    QCOMPARE(main.cmdArbeitsblatt->geometry(), QRect(12, 224, 156, 29));
     QCOMPARE(main.cmdArbeitsblatt->font(), main.cmdBildKopieren->font());
     QCOMPARE(main.cmdArbeitsblatt->text(), QStringLiteral("Arbeitsblatt…"));
     QCOMPARE(QAccessible::queryAccessibleInterface(main.cmdArbeitsblatt)->text(QAccessible::Name),
