@@ -4,11 +4,35 @@
 #include "CallPanelPainter.h"
 #include "PictureReplay.h"
 #include "RunLookAhead.h"
+#include "SystemColors.h"
 #include "TCanvas.h"
 
+#include <QPainter>
+
+#include <cmath>
+#include <functional>
+
 namespace {
+
 // The first call's level; the legend's nested call lies one below it.
+constexpr qint32 kFirstLevel = 1;
 constexpr qint32 kNestedLevel = 2;
+
+qint32 FirstPauseWhere(const std::function<bool(const CallState &)> &shows)
+{
+    const QList<WalkPause> pauses = RunLookAhead::Of(PictureLegend::SampleRun());
+    for (qint32 index = 0; index < pauses.size(); ++index) {
+        if (shows(pauses.at(index).Call))
+            return index + 1;
+    }
+    return static_cast<qint32>(pauses.size());
+}
+
+int Scaled(int logical, qreal ratio)
+{
+    return static_cast<int>(std::lround(logical * ratio));
+}
+
 } // namespace
 
 namespace PictureLegend {
@@ -23,15 +47,18 @@ ValueSet SampleRun()
     return run;
 }
 
-qint32 SamplePause()
+qint32 ScanPause()
 {
-    const QList<WalkPause> pauses = RunLookAhead::Of(SampleRun());
-    for (qint32 index = 0; index < pauses.size(); ++index) {
-        const CallState &call = pauses.at(index).Call;
-        if (call.Ebene == kNestedLevel && call.HasScans)
-            return index + 1;
-    }
-    return static_cast<qint32>(pauses.size());
+    return FirstPauseWhere([](const CallState &call) {
+        return call.Ebene == kFirstLevel && call.HasScans && call.PosL > call.GrenzeL
+            && call.PosR < call.GrenzeR && call.PosL < call.PosR;
+    });
+}
+
+qint32 NestedPause()
+{
+    return FirstPauseWhere(
+        [](const CallState &call) { return call.Ebene == kNestedLevel && call.HasScans; });
 }
 
 QImage Of(const QFont &listingFont, qreal ratio)
@@ -43,7 +70,23 @@ QImage Of(const QFont &listingFont, qreal ratio)
     painter.ClearDrawing(listingFont);
     PictureReplay replay(surface, painter);
     replay.Start(SampleRun());
-    return replay.DrawUntil(SamplePause()).Image().copy();
+
+    const int width = Scaled(CallGeometry::kSurfaceWidth, ratio);
+    QImage first
+        = replay.DrawUntil(ScanPause()).Image().copy(0, 0, width, Scaled(kFirstBandHeight, ratio));
+    QImage second = replay.DrawUntil(NestedPause())
+                        .Image()
+                        .copy(0, 0, width, Scaled(kSecondBandHeight, ratio));
+    // Drawn pixel for pixel, whatever ratio the bands are marked with.
+    first.setDevicePixelRatio(1);
+    second.setDevicePixelRatio(1);
+    QImage legend(width, Scaled(kFirstBandHeight + kGap + kSecondBandHeight, ratio),
+                  QImage::Format_RGB32);
+    legend.fill(SystemColors::ColorTable::Current()[SystemColors::clBtnFace]);
+    QPainter bands(&legend);
+    bands.drawImage(0, 0, first);
+    bands.drawImage(0, Scaled(kFirstBandHeight + kGap, ratio), second);
+    return legend;
 }
 
 } // namespace PictureLegend

@@ -53,8 +53,14 @@ void tst_PictureLegend::initTestCase()
 void tst_PictureLegend::sampleShowsANestedCallInTheMiddleOfItsScans()
 {
     const QList<WalkPause> pauses = RunLookAhead::Of(PictureLegend::SampleRun());
-    const qint32 pause = PictureLegend::SamplePause();
-    QVERIFY(pause >= 1 && pause < pauses.size());
+    const qint32 scan = PictureLegend::ScanPause();
+    QVERIFY(scan >= 1 && scan < pauses.size());
+    const CallState &first = pauses.at(scan - 1).Call;
+    QCOMPARE(first.Ebene, 1);
+    // Both parts begun and the scans apart: every marker is on view.
+    QVERIFY(first.GrenzeL < first.PosL && first.PosL < first.PosR && first.PosR < first.GrenzeR);
+    const qint32 pause = PictureLegend::NestedPause();
+    QVERIFY(pause > scan && pause < pauses.size());
     const CallState &call = pauses.at(pause - 1).Call;
     QCOMPARE(call.Ebene, 2);
     QVERIFY(call.HasPivot);
@@ -70,7 +76,7 @@ void tst_PictureLegend::sampleShowsANestedCallInTheMiddleOfItsScans()
 void tst_PictureLegend::everyElementIsDrawnInItsColour_data()
 {
     QTest::addColumn<QColor>("colour");
-    QTest::addColumn<int>("level"); // 1: the first call's rows, 2: those of the nested call
+    QTest::addColumn<int>("band"); // 1: the first call alone, 2: the nested call's rows below
 
     const int first = 1;
     const int nested = 2;
@@ -91,12 +97,15 @@ void tst_PictureLegend::everyElementIsDrawnInItsColour_data()
 void tst_PictureLegend::everyElementIsDrawnInItsColour()
 {
     QFETCH(QColor, colour);
-    QFETCH(int, level);
+    QFETCH(int, band);
 
+    using namespace PictureLegend;
     const QImage legend = PictureLegend::Of(ListingFont(), 1);
-    QCOMPARE(legend.size(), QSize(CallGeometry::kSurfaceWidth, CallGeometry::kSurfaceHeight));
-    const int top = (level - 1) * CallGeometry::kLevelHeight;
-    QVERIFY(PixelsOf(legend, colour, top, top + CallGeometry::kLevelHeight - 1) > 0);
+    QCOMPARE(legend.size(),
+             QSize(CallGeometry::kSurfaceWidth, kFirstBandHeight + kGap + kSecondBandHeight));
+    const int top = band == 1 ? 0 : kFirstBandHeight + kGap + CallGeometry::kLevelHeight;
+    const int bottom = band == 1 ? kFirstBandHeight - 1 : legend.height() - 1;
+    QVERIFY(PixelsOf(legend, colour, top, bottom) > 0);
 }
 
 QTEST_MAIN(tst_PictureLegend)

@@ -1,3 +1,4 @@
+#include "DistinctColours.h"
 #include "ListingFont.h"
 #include "PictureLegend.h"
 #include "ProgramRig.h"
@@ -73,6 +74,7 @@ class tst_UHilfe : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void f1OpensItAndEscapeClosesIt_data();
     void f1OpensItAndEscapeClosesIt();
     void hilfeButtonOpensItBesideTheWindow();
@@ -81,6 +83,13 @@ private slots:
     void helpTextsOfBothLanguagesAreInStep();
     void legendIsThePaintersPicture();
 };
+
+// A legend kept as a picture, made on any other desktop, differs from the
+// painter's on this one.
+void tst_UHilfe::initTestCase()
+{
+    DistinctColours::UseAsSystemColours();
+}
 
 void tst_UHilfe::f1OpensItAndEscapeClosesIt_data()
 {

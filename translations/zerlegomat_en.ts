@@ -501,16 +501,12 @@
         <translation>Zerlegomat – Help</translation>
     </message>
     <message>
-        <source>Hilfe</source>
-        <translation>Help</translation>
-    </message>
-    <message>
         <source>Legende</source>
         <translation>Legend</translation>
     </message>
     <message>
-        <source>Das Bild zweier Aufrufe, wie das Programm sie zeichnet. Oben die Titelleiste QuickSort(1,6) des ersten Aufrufs; darunter die Werte in Rot und unter jedem Wert seine Position in Schwarz; links oben die Beschriftung des Pivotelements; in der untersten Zeile in Blau „[“, x und „L ]“: die linke Teilmenge bis PosL, und in Gelb „[R“, y und „]“: PosR und die rechte Teilmenge. Ein Feld eine Zeile tiefer: der Aufruf, den der erste für seine linke Teilmenge macht, mitten in seiner Zerlegung.</source>
-        <translation>The picture of two calls, as the program draws them. At the top the title bar QuickSort(1,6) of the first call; below it the values in red and below each value its position in black; at the top left the pivot&apos;s label; in the bottom row in blue “[”, x and “L ]”: the left part up to PosL, and in yellow “[R”, y and “]”: PosR and the right part. A panel one row lower: the call the first one makes for its left part, in the middle of its partition.</translation>
+        <source>Das Bild eines Laufs über sechs Werte in zwei Momenten, wie das Programm es zeichnet. Oben die Titelleiste QuickSort(1,6) des ersten Aufrufs; darunter die Werte in Rot und unter jedem Wert seine Position in Schwarz; links oben die Beschriftung des Pivotelements; in der untersten Zeile in Blau „[“, x und „L ]“: die linke Teilmenge bis PosL, und in Gelb „[R“, y und „]“: PosR und die rechte Teilmenge. Darunter derselbe Lauf etwas später: ein Feld eine Zeile tiefer ist der Aufruf, den der erste für seine linke Teilmenge macht, mitten in seiner Zerlegung.</source>
+        <translation>The picture of a run over six values at two moments, as the program draws it. At the top the title bar QuickSort(1,6) of the first call; below it the values in red and below each value its position in black; at the top left the pivot&apos;s label; in the bottom row in blue “[”, x and “L ]”: the left part up to PosL, and in yellow “[R”, y and “]”: PosR and the right part. Below, the same run a little later: a panel one row lower is the call the first one makes for its left part, in the middle of its partition.</translation>
     </message>
     <message>
         <source>:/hilfe/hilfe.de.html</source>
