@@ -225,7 +225,10 @@ void TfrmMain::ShowPhase()
     const bool betweenRuns = session.CanConfigure();
     cmdNext->setText(betweenRuns ? tr("Sortieren") : tr("Nächster Schritt"));
     cmdNext->setEnabled(session.CanStart());
-    cmdNext->setToolTip(session.CanStart() ? nextToolTip : HistoryNavigator::ChooseValuesHint());
+    // Its tooltip, set only when it changes: disabled, it says where to begin.
+    const QString toolTip = session.CanStart() ? nextToolTip : HistoryNavigator::ChooseValuesHint();
+    if (cmdNext->toolTip() != toolTip)
+        cmdNext->setToolTip(toolTip);
     cmdEinstell->setEnabled(betweenRuns);
     cmdArbeitsblatt->setEnabled(SortableValues().has_value());
     // Until values are chosen the button cannot be pressed; it says why.

@@ -175,6 +175,9 @@ def settings(ears, app):
 def main():
     program, log, out = sys.argv[1:4]
     ears = Ears(log)
+    # The keyboard alone: the pointer rests in the corner, below the "Überblick"
+    # band, where no control shows a tooltip that would speak up between steps.
+    subprocess.run(["xdotool", "mousemove", "1275", "1019"], check=True)
     # Orca greets when it is ready.
     deadline = time.monotonic() + 60
     while not ears.utterances():
