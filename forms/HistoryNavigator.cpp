@@ -23,6 +23,7 @@ HistoryNavigator::HistoryNavigator(RunSession &session, const HistoryControls &c
     connect(forward, &QShortcut::activated, controls.forward, &QPushButton::click);
 
     connect(&session, &RunSession::StateChanged, this, &HistoryNavigator::ShowState);
+    connect(&session, &RunSession::StateChanged, this, &HistoryNavigator::ShowStartHint);
     connect(&session, &RunSession::EntryShown, this, &HistoryNavigator::ShowCounter);
     ShowCounter();
     ShowState();
@@ -36,9 +37,31 @@ void HistoryNavigator::ShowState()
 
 // The counter changes only when an entry comes on view: while a new run
 // works out its first step, the end of the last one still reads as such.
+// Values chosen change the hint before the first run; nothing else here.
+void HistoryNavigator::ShowStartHint()
+{
+    if (!session.History().HasEntryOnView() && !StartHint(session).isEmpty())
+        ShowCounter();
+}
+
 void HistoryNavigator::ShowCounter()
 {
-    AidLabel::Show(controls.counter, session.View().Counter);
+    AidLabel::Show(controls.counter, session.History().HasEntryOnView() ? session.View().Counter
+                                                                         : StartHint(session));
+}
+
+QString HistoryNavigator::StartHint(const RunSession &session)
+{
+    if (!session.State().CanStart)
+        return ChooseValuesHint();
+    if (session.State().CanConfigure)
+        return tr("Bereit: „Sortieren“ startet den Lauf.");
+    return {};
+}
+
+QString HistoryNavigator::ChooseValuesHint()
+{
+    return tr("Zuerst Werte wählen: „Einstellungen“ (mit OK) oder „Beispielwerte“.");
 }
 
 void HistoryNavigator::CopyPicture()

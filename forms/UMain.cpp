@@ -14,6 +14,7 @@
 #include "RunSurface.h"
 #include "UArbeitsblatt.h"
 #include "UEinstell.h"
+#include "UHilfe.h"
 #include "UInfo.h"
 #include "UPraesentation.h"
 
@@ -64,6 +65,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     ui->edtExplain->setPalette(explainPalette);
 
     nextDescription = ui->cmdNext->accessibleDescription();
+    nextToolTip = ui->cmdNext->toolTip();
     ShowPhase();
     connect(&session, &RunSession::StateChanged, this, &TfrmMain::ShowPhase);
     connect(&session, &RunSession::StepShown, this, &TfrmMain::ShowStepText);
@@ -89,6 +91,9 @@ TfrmMain::TfrmMain(QWidget *parent)
     ratio = std::make_unique<RatioFollower>(session, canvas, *this);
     auto *present = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(present, &QShortcut::activated, ui->cmdPraesentation, &QPushButton::click);
+    auto *helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    helpKey->setContext(Qt::ApplicationShortcut);
+    connect(helpKey, &QShortcut::activated, this, &TfrmMain::cmdHilfeClick);
     counters = std::make_unique<ReaderStops>(
         QList<QWidget *>{ui->lblSchrittzaehler, ui->lblVergleiche, ui->lblVertauschungen,
                          ui->lblAufrufe, ui->lblTiefe, ui->lblFeld});
@@ -144,6 +149,8 @@ void TfrmMain::closeEvent(QCloseEvent *event)
     session.Close();
     if (presentation)
         presentation->close();
+    if (help)
+        help->close();
     event->accept();
 }
 
@@ -193,6 +200,13 @@ void TfrmMain::cmdArbeitsblattClick()
     dialog.exec();
 }
 
+void TfrmMain::cmdHilfeClick()
+{
+    if (!help)
+        help = std::make_unique<TfrmHilfe>(ui->lbxQuickSource->font());
+    help->Open();
+}
+
 std::optional<ValueSet> TfrmMain::SortableValues() const
 {
     if (!session.State().CanConfigure || !session.State().CanStart)
@@ -216,6 +230,11 @@ void TfrmMain::ShowPhase()
     const bool betweenRuns = session.State().CanConfigure;
     ui->cmdNext->setText(betweenRuns ? tr("Sortieren") : tr("Nächster Schritt"));
     ui->cmdNext->setEnabled(session.State().CanStart);
+    // Its tooltip, set only when it changes: disabled, it says where to begin.
+    const QString toolTip
+        = session.State().CanStart ? nextToolTip : HistoryNavigator::ChooseValuesHint();
+    if (ui->cmdNext->toolTip() != toolTip)
+        ui->cmdNext->setToolTip(toolTip);
     ui->cmdEinstell->setEnabled(betweenRuns);
     ui->cmdArbeitsblatt->setEnabled(SortableValues().has_value());
     // Until values are chosen the button cannot be pressed; it says why.

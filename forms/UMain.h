@@ -22,6 +22,7 @@ class Narrator;
 class OverviewBand;
 class PredictionPanel;
 class RatioFollower;
+class TfrmHilfe;
 class TfrmPraesentation;
 
 // The main window: the drawing of the recursion, the explanation of the
@@ -67,6 +68,9 @@ public slots:
     void cmdPraesentationClick();
     // "Arbeitsblatt…": the dialog over the values "Sortieren" would sort.
     void cmdArbeitsblattClick();
+    // "Hilfe" and F1, in every window of the program that is not blocked by
+    // a modal dialog: the help, not modal.
+    void cmdHilfeClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -107,6 +111,8 @@ private:
     bool formShowDone = false;
     // The step button's description while it can start a run.
     QString nextDescription;
+    // The step button's tooltip while it can be pressed.
+    QString nextToolTip;
     Announcer voice;
     std::unique_ptr<ReaderStops> counters;
     std::unique_ptr<Narrator> narrator;
@@ -117,6 +123,7 @@ private:
     std::unique_ptr<ExampleChoice> examples;
     std::unique_ptr<RatioFollower> ratio;
     std::unique_ptr<TfrmPraesentation> presentation;
+    std::unique_ptr<TfrmHilfe> help;
 };
 
 // Set once at start-up; valid until the program ends.

@@ -13,6 +13,9 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -22,6 +25,11 @@ namespace {
 
 const QString kStep = QStringLiteral("Nächster Schritt");
 const QString kStart = QStringLiteral("Sortieren");
+const QString kChooseValuesFirst
+    = QStringLiteral("Zuerst Werte wählen: „Einstellungen“ (mit OK) oder „Beispielwerte“.");
+const QString kReady = QStringLiteral("Bereit: „Sortieren“ startet den Lauf.");
+// The entry "Aufsteigend sortiert" of "Beispielwerte".
+constexpr int kAscending = 2;
 // Long enough that no tick comes while a test looks.
 constexpr int kNoTick = 60000;
 
@@ -33,6 +41,8 @@ WindowView Older(WindowView recorded)
 }
 
 enum class Press { AltLeft, AltRight, BackButton, ForwardButton, StepButton };
+// Where a newcomer may stand when looking at the counter's place.
+enum class Moment { BeforeValues, AfterExampleValues, AfterSettingsOk, DuringRun, AfterRun };
 
 void Do(TfrmMain &main, Press press)
 {
@@ -126,6 +136,8 @@ class tst_HistoryNavigator : public QObject
 
 private slots:
     void columnRightOfTheWindowsControls();
+    void counterPlaceSaysWhereToBegin_data();
+    void counterPlaceSaysWhereToBegin();
     void backAndForthShowsWhatWasOnView_data();
     void backAndForthShowsWhatWasOnView();
     void reviewedRunEndsReadyForTheNext();
@@ -162,17 +174,15 @@ void tst_HistoryNavigator::columnRightOfTheWindowsControls()
     // Room below for the aids still to come.
     QVERIFY(lowest < ChildNamed<QGroupBox>(main, "GbxLernhilfen")->height() / 3);
 
-    QCOMPARE(ChildNamed<QLabel>(main, "lblSchrittzaehler")->text(), QString());
-    // An empty counter says nothing: a label with no text of its own would
-    // be read under its group box's heading.
-    QAccessibleInterface *emptyCounter
-        = QAccessible::queryAccessibleInterface(ChildNamed<QLabel>(main, "lblSchrittzaehler"));
-    QVERIFY(emptyCounter->state().invisible || emptyCounter->text(QAccessible::Name).isEmpty());
+    // Before any values the counter's place says where to begin, and a
+    // screen reader reads it as the label's name.
+    QCOMPARE(ChildNamed<QLabel>(main, "lblSchrittzaehler")->text(), kChooseValuesFirst);
+    QCOMPARE(QAccessible::queryAccessibleInterface(ChildNamed<QLabel>(main, "lblSchrittzaehler"))->text(QAccessible::Name),
+             kChooseValuesFirst);
     QVERIFY(!ChildNamed<QPushButton>(main, "cmdSchrittZurueck")->isEnabled());
     QVERIFY(!ChildNamed<QPushButton>(main, "cmdSchrittVor")->isEnabled());
     QVERIFY(ChildNamed<QPushButton>(main, "cmdBildKopieren")->isEnabled());
-    QAccessibleInterface *counter
-        = QAccessible::queryAccessibleInterface(ChildNamed<QLabel>(main, "lblSchrittzaehler"));
+    QAccessibleInterface *counter = QAccessible::queryAccessibleInterface(ChildNamed<QLabel>(main, "lblSchrittzaehler"));
     QCOMPARE(counter->text(QAccessible::Description), QStringLiteral("Schrittzähler"));
     for (QPushButton *button : {ChildNamed<QPushButton>(main, "cmdSchrittZurueck"),
                                 ChildNamed<QPushButton>(main, "cmdSchrittVor"),
@@ -194,23 +204,65 @@ void tst_HistoryNavigator::columnRightOfTheWindowsControls()
         if (next->isEnabled() && (next->focusPolicy() & Qt::TabFocus))
             order << next;
     }
-    const QList<QWidget *> expected{ChildNamed<ListingView>(main, "lbxQuickSource"),
-                                    ChildNamed<QPushButton>(main, "cmdClose"),
-                                    ChildNamed<QLineEdit>(main, "edtExplain"),
-                                    ChildNamed<QPushButton>(main, "cmdNext"),
-                                    ChildNamed<QPushButton>(main, "cmdEinstell"),
-                                    ChildNamed<QPushButton>(main, "cmdInfo"),
-                                    ChildNamed<QPushButton>(main, "cmdSchrittZurueck"),
-                                    ChildNamed<QPushButton>(main, "cmdSchrittVor"),
-                                    ChildNamed<QPushButton>(main, "cmdBildKopieren"),
-                                    ChildNamed<QPushButton>(main, "cmdPraesentation"),
-                                    ChildNamed<QPushButton>(main, "cmdArbeitsblatt"),
-                                    ChildNamed<QCheckBox>(main, "chkVorhersagen"),
-                                    ChildNamed<QCheckBox>(main, "chkSelbstZerlegen"),
-                                    ChildNamed<QSlider>(main, "sldSchritt"),
-                                    ChildNamed<QComboBox>(main, "cboBeispielwerte"),
-                                    ChildNamed<CallTreeView>(main, "tvwAufrufe")};
+    const QList<QWidget *> expected{
+        ChildNamed<ListingView>(main, "lbxQuickSource"),    ChildNamed<QPushButton>(main, "cmdClose"),        ChildNamed<QLineEdit>(main, "edtExplain"),
+        ChildNamed<QPushButton>(main, "cmdNext"),           ChildNamed<QPushButton>(main, "cmdEinstell"),     ChildNamed<QPushButton>(main, "cmdInfo"),
+        ChildNamed<QPushButton>(main, "cmdSchrittZurueck"), ChildNamed<QPushButton>(main, "cmdSchrittVor"),   ChildNamed<QPushButton>(main, "cmdBildKopieren"),
+        ChildNamed<QPushButton>(main, "cmdPraesentation"),  ChildNamed<QPushButton>(main, "cmdArbeitsblatt"), ChildNamed<QCheckBox>(main, "chkVorhersagen"),
+        ChildNamed<QCheckBox>(main, "chkSelbstZerlegen"), ChildNamed<QPushButton>(main, "cmdHilfe"),        ChildNamed<QSlider>(main, "sldSchritt"),
+        ChildNamed<QComboBox>(main, "cboBeispielwerte"),  ChildNamed<CallTreeView>(main, "tvwAufrufe")};
     QCOMPARE(order, expected);
+}
+
+void tst_HistoryNavigator::counterPlaceSaysWhereToBegin_data()
+{
+    QTest::addColumn<Moment>("moment");
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<bool>("sortierenSaysWhy"); // the step button's tooltip is the first hint
+
+    QTest::newRow("before any values") << Moment::BeforeValues << kChooseValuesFirst << true;
+    QTest::newRow("after Beispielwerte") << Moment::AfterExampleValues << kReady << false;
+    QTest::newRow("after the settings' OK") << Moment::AfterSettingsOk << kReady << false;
+    QTest::newRow("during a run: the counter")
+        << Moment::DuringRun << QStringLiteral("Schritt 2 von 24") << false;
+    QTest::newRow("after the run") << Moment::AfterRun << QStringLiteral("Lauf beendet") << false;
+}
+
+void tst_HistoryNavigator::counterPlaceSaysWhereToBegin()
+{
+    QFETCH(Moment, moment);
+    QFETCH(QString, counter);
+    QFETCH(bool, sortierenSaysWhy);
+
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    auto *examples = main.findChild<QComboBox *>(QStringLiteral("cboBeispielwerte"));
+    auto *next = main.findChild<QPushButton *>(QStringLiteral("cmdNext"));
+    switch (moment) {
+    case Moment::BeforeValues:
+        break;
+    case Moment::AfterExampleValues:
+        examples->setCurrentIndex(kAscending);
+        emit examples->activated(kAscending);
+        break;
+    case Moment::AfterSettingsOk:
+        rig.Confirm(kWorkedExample, 3, false);
+        break;
+    case Moment::DuringRun:
+        rig.Confirm(kWorkedExample, 3, false);
+        QVERIFY(rig.ClickNextAndWait());
+        QVERIFY(rig.ClickNextAndWait());
+        break;
+    case Moment::AfterRun:
+        rig.Confirm(kWorkedExample, 3, false);
+        rig.RunThrough();
+        QVERIFY(rig.RunFinished());
+        break;
+    }
+    QCOMPARE(main.findChild<QLabel *>(QStringLiteral("lblSchrittzaehler"))->text(), counter);
+    QCOMPARE(next->isEnabled(), !sortierenSaysWhy);
+    QCOMPARE(next->toolTip() == kChooseValuesFirst, sortierenSaysWhy);
+    QVERIFY(!next->toolTip().isEmpty());
 }
 
 void tst_HistoryNavigator::backAndForthShowsWhatWasOnView_data()

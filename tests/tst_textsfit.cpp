@@ -217,6 +217,7 @@ void tst_TextsFit::everyTextFitsItsControl()
     misfits.clear();
     Check(QStringLiteral("start"), &rig.Settings());
     Check(QStringLiteral("start"), &rig.About());
+    Check(QStringLiteral("before values"), &main);
     rig.Confirm(values, count, false);
     ChildNamed<QCheckBox>(main, "chkVorhersagen")->click();
     Check(QStringLiteral("start"), &main);

@@ -116,7 +116,7 @@ void tst_UArbeitsblatt::buttonSitsInTheColumnBelowItsNeighbours()
     TfrmMain &main = rig.Main();
     QCOMPARE(ChildNamed<QPushButton>(main, "cmdArbeitsblatt")->parentWidget(),
              ChildNamed<QGroupBox>(main, "GbxLernhilfen"));
-    QCOMPARE(ChildNamed<QPushButton>(main, "cmdArbeitsblatt")->geometry(), QRect(12, 196, 156, 29));
+    QCOMPARE(ChildNamed<QPushButton>(main, "cmdArbeitsblatt")->geometry(), QRect(12, 224, 156, 29));
     QCOMPARE(ChildNamed<QPushButton>(main, "cmdArbeitsblatt")->font(),
              ChildNamed<QPushButton>(main, "cmdBildKopieren")->font());
     QCOMPARE(ChildNamed<QPushButton>(main, "cmdArbeitsblatt")->text(),

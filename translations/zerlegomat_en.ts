@@ -32,6 +32,17 @@
     </message>
 </context>
 <context>
+    <name>HistoryNavigator</name>
+    <message>
+        <source>Bereit: „Sortieren“ startet den Lauf.</source>
+        <translation>Ready: “Sort” starts the run.</translation>
+    </message>
+    <message>
+        <source>Zuerst Werte wählen: „Einstellungen“ (mit OK) oder „Beispielwerte“.</source>
+        <translation>First choose values: “Settings” (with OK) or “Example values”.</translation>
+    </message>
+</context>
+<context>
     <name>PartitionDecision</name>
     <message>
         <source>Was macht PosL?</source>
@@ -362,6 +373,10 @@
         <source>Version : %1 Final</source>
         <translation>Version: %1 Final</translation>
     </message>
+    <message>
+        <source>Schließt das Fenster (Esc).</source>
+        <translation>Closes the window (Esc).</translation>
+    </message>
 </context>
 <context>
     <name>TfrmArbeitsblatt</name>
@@ -420,6 +435,26 @@
     <message>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Wählt das Aufgabenblatt: nur der erste Aufruf ist vorgegeben, die übrigen Zellen sind zum Ausfüllen leer.</source>
+        <translation>Chooses the exercise sheet: only the first call is given, the other cells are left empty to fill in.</translation>
+    </message>
+    <message>
+        <source>Wählt das Lösungsblatt: jeder Aufruf mit seinem Pivotelement, seinen Vertauschungen und seinem Ergebnis.</source>
+        <translation>Chooses the solution sheet: every call with its pivot, its exchanges and its result.</translation>
+    </message>
+    <message>
+        <source>Druckt das gewählte Blatt.</source>
+        <translation>Prints the chosen sheet.</translation>
+    </message>
+    <message>
+        <source>Speichert das gewählte Blatt als PDF-Datei.</source>
+        <translation>Saves the chosen sheet as a PDF file.</translation>
+    </message>
+    <message>
+        <source>Schließt das Fenster (Esc).</source>
+        <translation>Closes the window (Esc).</translation>
     </message>
 </context>
 <context>
@@ -511,6 +546,50 @@
     <message>
         <source>Wert</source>
         <translation>Value</translation>
+    </message>
+    <message>
+        <source>Übernimmt Werte, Anzahl, automatisches Fortfahren und Geschwindigkeit und schließt das Fenster.</source>
+        <translation>Takes the values, the count, automatic continuation and the speed and closes the window.</translation>
+    </message>
+    <message>
+        <source>Setzt alle zehn Werte auf Zufallszahlen von 1 bis 98.</source>
+        <translation>Sets all ten values to random numbers from 1 to 98.</translation>
+    </message>
+    <message>
+        <source>Die Anzahl der zu sortierenden Werte (Pfeil hoch, Pfeil runter).</source>
+        <translation>The number of values to sort (Up, Down).</translation>
+    </message>
+    <message>
+        <source>Stellt die Anzahl der zu sortierenden Werte ein (Pfeil hoch, Pfeil runter).</source>
+        <translation>Sets the number of values to sort (Up, Down).</translation>
+    </message>
+    <message>
+        <source>Geht nach jedem Schritt von selbst weiter, in der eingestellten Geschwindigkeit.</source>
+        <translation>Goes on by itself after each step, at the speed set.</translation>
+    </message>
+    <message>
+        <source>Stellt ein, wie lange jeder Schritt stehen bleibt, bevor es von selbst weitergeht (Pfeiltasten).</source>
+        <translation>Sets how long each step stays before the run goes on by itself (arrow keys).</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmHilfe</name>
+    <message>
+        <source>Zerlegomat – Hilfe</source>
+        <translation>Zerlegomat – Help</translation>
+    </message>
+    <message>
+        <source>Legende</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Das Bild eines Laufs über sechs Werte in zwei Momenten, wie das Programm es zeichnet. Oben die Titelleiste QuickSort(1,6) des ersten Aufrufs; darunter die Werte in Rot und unter jedem Wert seine Position in Schwarz; links oben die Beschriftung des Pivotelements; in der untersten Zeile in Blau „[“, x und „L ]“: die linke Teilmenge bis PosL, und in Gelb „[R“, y und „]“: PosR und die rechte Teilmenge. Darunter derselbe Lauf etwas später: ein Feld eine Zeile tiefer ist der Aufruf, den der erste für seine linke Teilmenge macht, mitten in seiner Zerlegung.</source>
+        <translation>The picture of a run over six values at two moments, as the program draws it. At the top the title bar QuickSort(1,6) of the first call; below it the values in red and below each value its position in black; at the top left the pivot&apos;s label; in the bottom row in blue “[”, x and “L ]”: the left part up to PosL, and in yellow “[R”, y and “]”: PosR and the right part. Below, the same run a little later: a panel one row lower is the call the first one makes for its left part, in the middle of its partition.</translation>
+    </message>
+    <message>
+        <source>:/hilfe/hilfe.de.html</source>
+        <comment>the help text&apos;s resource in this language</comment>
+        <translation>:/hilfe/hilfe.en.html</translation>
     </message>
 </context>
 <context>
@@ -710,6 +789,74 @@
     <message>
         <source>Zeigt das Bild des gezeigten Schritts groß auf einem zweiten Bildschirm oder dem Beamer (F5)</source>
         <translation>Shows the picture of the step on view large on a second screen or the projector (F5)</translation>
+    </message>
+    <message>
+        <source>Beendet das Programm.</source>
+        <translation>Ends the program.</translation>
+    </message>
+    <message>
+        <source>Startet das Sortieren und geht danach bei jedem Druck einen Schritt weiter.</source>
+        <translation>Starts sorting and then goes on by one step at each press.</translation>
+    </message>
+    <message>
+        <source>Öffnet die Einstellungen: Werte, Anzahl, automatisches Fortfahren und Geschwindigkeit.</source>
+        <translation>Opens the settings: values, count, automatic continuation and speed.</translation>
+    </message>
+    <message>
+        <source>Zeigt Informationen über das Programm.</source>
+        <translation>Shows information about the program.</translation>
+    </message>
+    <message>
+        <source>Geht einen Schritt zurück (Alt+Links).</source>
+        <translation>Goes back one step (Alt+Left).</translation>
+    </message>
+    <message>
+        <source>Geht einen Schritt vor (Alt+Rechts).</source>
+        <translation>Goes forward one step (Alt+Right).</translation>
+    </message>
+    <message>
+        <source>Kopiert das gezeigte Bild als Grafik in die Zwischenablage.</source>
+        <translation>Copies the picture on view to the clipboard as an image.</translation>
+    </message>
+    <message>
+        <source>Zeigt das Bild groß für einen Beamer, auf einem zweiten Bildschirm, wenn es einen gibt (F5).</source>
+        <translation>Shows the picture large for a projector, on a second screen if there is one (F5).</translation>
+    </message>
+    <message>
+        <source>Druckt den nächsten Lauf als Aufgaben- oder Lösungsblatt oder speichert ihn als PDF.</source>
+        <translation>Prints the next run as an exercise or solution sheet or saves it as a PDF.</translation>
+    </message>
+    <message>
+        <source>Fragt an ausgewählten Schritten, was die Sortierung als Nächstes tut (eine Position mit 1 bis 9, 0 für 10).</source>
+        <translation>Asks at chosen steps what the sort does next (a position with 1 to 9, 0 for 10).</translation>
+    </message>
+    <message>
+        <source>Lässt jede Entscheidung der Zerlegung selbst treffen, an Stelle der Sortierung.</source>
+        <translation>Lets you make every decision of the partition in the sort&apos;s place.</translation>
+    </message>
+    <message>
+        <source>Öffnet die Hilfe: erste Schritte, das Bild, die Lernhilfen und die Tasten (F1).</source>
+        <translation>Opens the help: getting started, the picture, the learning aids and the keys (F1).</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Öffnet die Hilfe in einem eigenen Fenster (F1)</source>
+        <translation>Opens the help in a window of its own (F1)</translation>
+    </message>
+    <message>
+        <source>Zeigt einen früheren Schritt des Laufs (Pfeiltasten, Bild hoch, Bild runter, Pos1, Ende).</source>
+        <translation>Shows an earlier step of the run (arrow keys, Page Up, Page Down, Home, End).</translation>
+    </message>
+    <message>
+        <source>Wählt Werte für den nächsten Lauf, wie OK in den Einstellungen.</source>
+        <translation>Chooses values for the next run, as OK in the settings does.</translation>
+    </message>
+    <message>
+        <source>Alle Aufrufe des Laufs; ein Doppelklick oder die Eingabetaste zeigt den ersten Schritt eines Aufrufs.</source>
+        <translation>All calls of the run; a double click or Return shows a call&apos;s first step.</translation>
     </message>
 </context>
 <context>

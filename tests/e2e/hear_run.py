@@ -3,7 +3,8 @@
 checks what Orca speaks: each step's explanation and then the picture's
 description after each press of the step button, the way back and forth
 through a run, a question, its feedback and the score, a decision answered
-wrong, and the end of the run.
+wrong, the end of the run, and the help that F1 opens, with the words of its
+legend.
 
 The check is strict about the program's own words and tolerant of Orca's:
 each expected text must be spoken, in the order given, as part of what Orca
@@ -174,6 +175,9 @@ def settings(ears, app):
 def main():
     program, log, out = sys.argv[1:4]
     ears = Ears(log)
+    # The keyboard alone: the pointer rests in the corner, below the "Überblick"
+    # band, where no control shows a tooltip that would speak up between steps.
+    subprocess.run(["xdotool", "mousemove", "1275", "1019"], check=True)
     # Orca greets when it is ready.
     deadline = time.monotonic() + 60
     while not ears.utterances():
@@ -274,6 +278,16 @@ def steps(ears, app):
         if "Lauf beendet." in ears.heard():
             break
     ears.expect("Array wurde komplett sortier !!!!", "Lauf beendet.")
+
+    # F1: the help's window and its text, then with Tab the legend in words.
+    ears.mark()
+    keys("F1")
+    ears.expect("Zerlegomat – Hilfe", "Erste Schritte")
+    keys("Tab")
+    ears.expect("Legende", "Oben die Titelleiste QuickSort(1,6) des ersten Aufrufs",
+                "in Blau „[“, x und „L ]“: die linke Teilmenge bis PosL")
+    keys("Escape")
+    ears.expect("Zerlegomat")
 
 
 if __name__ == "__main__":
