@@ -11,8 +11,8 @@ class CallTreeView;
 // begun up to its newest entry, nested under the call that made it, with its
 // state at the entry on view ("läuft", "fertig", "später": looking back, a
 // call begun after that entry is still listed, one click away). The call of
-// the entry on view is the current item; activating an item shows the first entry of its call. Calls that
-// have not begun are never shown, so the tree answers no prediction.
+// the entry on view is the current item; activating an item shows the first entry of its call.
+// Calls that have not begun are never shown, so the tree answers no prediction.
 //
 // UI thread only.
 class CallTree : public QObject

@@ -46,8 +46,9 @@ void HistoryNavigator::ShowStartHint()
 
 void HistoryNavigator::ShowCounter()
 {
-    AidLabel::Show(controls.counter, session.History().HasEntryOnView() ? session.View().Counter
-                                                                         : StartHint(session));
+    AidLabel::Show(controls.counter,
+                   session.History().HasEntryOnView() ? session.View().Counter
+                                                      : StartHint(session));
 }
 
 QString HistoryNavigator::StartHint(const RunSession &session)

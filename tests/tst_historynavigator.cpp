@@ -177,12 +177,14 @@ void tst_HistoryNavigator::columnRightOfTheWindowsControls()
     // Before any values the counter's place says where to begin, and a
     // screen reader reads it as the label's name.
     QCOMPARE(ChildNamed<QLabel>(main, "lblSchrittzaehler")->text(), kChooseValuesFirst);
-    QCOMPARE(QAccessible::queryAccessibleInterface(ChildNamed<QLabel>(main, "lblSchrittzaehler"))->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(ChildNamed<QLabel>(main, "lblSchrittzaehler"))
+                 ->text(QAccessible::Name),
              kChooseValuesFirst);
     QVERIFY(!ChildNamed<QPushButton>(main, "cmdSchrittZurueck")->isEnabled());
     QVERIFY(!ChildNamed<QPushButton>(main, "cmdSchrittVor")->isEnabled());
     QVERIFY(ChildNamed<QPushButton>(main, "cmdBildKopieren")->isEnabled());
-    QAccessibleInterface *counter = QAccessible::queryAccessibleInterface(ChildNamed<QLabel>(main, "lblSchrittzaehler"));
+    QAccessibleInterface *counter
+        = QAccessible::queryAccessibleInterface(ChildNamed<QLabel>(main, "lblSchrittzaehler"));
     QCOMPARE(counter->text(QAccessible::Description), QStringLiteral("Schrittzähler"));
     for (QPushButton *button : {ChildNamed<QPushButton>(main, "cmdSchrittZurueck"),
                                 ChildNamed<QPushButton>(main, "cmdSchrittVor"),
@@ -204,13 +206,23 @@ void tst_HistoryNavigator::columnRightOfTheWindowsControls()
         if (next->isEnabled() && (next->focusPolicy() & Qt::TabFocus))
             order << next;
     }
-    const QList<QWidget *> expected{
-        ChildNamed<ListingView>(main, "lbxQuickSource"),    ChildNamed<QPushButton>(main, "cmdClose"),        ChildNamed<QLineEdit>(main, "edtExplain"),
-        ChildNamed<QPushButton>(main, "cmdNext"),           ChildNamed<QPushButton>(main, "cmdEinstell"),     ChildNamed<QPushButton>(main, "cmdInfo"),
-        ChildNamed<QPushButton>(main, "cmdSchrittZurueck"), ChildNamed<QPushButton>(main, "cmdSchrittVor"),   ChildNamed<QPushButton>(main, "cmdBildKopieren"),
-        ChildNamed<QPushButton>(main, "cmdPraesentation"),  ChildNamed<QPushButton>(main, "cmdArbeitsblatt"), ChildNamed<QCheckBox>(main, "chkVorhersagen"),
-        ChildNamed<QCheckBox>(main, "chkSelbstZerlegen"), ChildNamed<QPushButton>(main, "cmdHilfe"),        ChildNamed<QSlider>(main, "sldSchritt"),
-        ChildNamed<QComboBox>(main, "cboBeispielwerte"),  ChildNamed<CallTreeView>(main, "tvwAufrufe")};
+    const QList<QWidget *> expected{ChildNamed<ListingView>(main, "lbxQuickSource"),
+                                    ChildNamed<QPushButton>(main, "cmdClose"),
+                                    ChildNamed<QLineEdit>(main, "edtExplain"),
+                                    ChildNamed<QPushButton>(main, "cmdNext"),
+                                    ChildNamed<QPushButton>(main, "cmdEinstell"),
+                                    ChildNamed<QPushButton>(main, "cmdInfo"),
+                                    ChildNamed<QPushButton>(main, "cmdSchrittZurueck"),
+                                    ChildNamed<QPushButton>(main, "cmdSchrittVor"),
+                                    ChildNamed<QPushButton>(main, "cmdBildKopieren"),
+                                    ChildNamed<QPushButton>(main, "cmdPraesentation"),
+                                    ChildNamed<QPushButton>(main, "cmdArbeitsblatt"),
+                                    ChildNamed<QCheckBox>(main, "chkVorhersagen"),
+                                    ChildNamed<QCheckBox>(main, "chkSelbstZerlegen"),
+                                    ChildNamed<QPushButton>(main, "cmdHilfe"),
+                                    ChildNamed<QSlider>(main, "sldSchritt"),
+                                    ChildNamed<QComboBox>(main, "cboBeispielwerte"),
+                                    ChildNamed<CallTreeView>(main, "tvwAufrufe")};
     QCOMPARE(order, expected);
 }
 

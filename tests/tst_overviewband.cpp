@@ -262,9 +262,11 @@ void tst_OverviewBand::treeHoldsTheCallsBegun()
                              QStringLiteral("später"));
     atFirst.first().replace(QStringLiteral("später"), QStringLiteral("läuft"));
     QCOMPARE(TreeOnView(*ChildNamed<CallTreeView>(main, "tvwAufrufe")), atFirst);
-    QCOMPARE(CallOnView(*ChildNamed<CallTreeView>(main, "tvwAufrufe")), ChildNamed<CallTreeView>(main, "tvwAufrufe")->topLevelItem(0)->text(0));
-    for (const QTreeWidgetItem *item = ChildNamed<CallTreeView>(main, "tvwAufrufe")->topLevelItem(0); item;
-         item = ChildNamed<CallTreeView>(main, "tvwAufrufe")->itemBelow(item))
+    QCOMPARE(CallOnView(*ChildNamed<CallTreeView>(main, "tvwAufrufe")),
+             ChildNamed<CallTreeView>(main, "tvwAufrufe")->topLevelItem(0)->text(0));
+    for (const QTreeWidgetItem *item
+         = ChildNamed<CallTreeView>(main, "tvwAufrufe")->topLevelItem(0);
+         item; item = ChildNamed<CallTreeView>(main, "tvwAufrufe")->itemBelow(item))
         QVERIFY(item->childCount() == 0 || item->isExpanded());
 }
 
