@@ -1,5 +1,6 @@
 #include "UEinstell.h"
 
+#include "AidLabel.h"
 #include "EnterKey.h"
 #include "ExampleValues.h"
 #include "FormFonts.h"
@@ -9,6 +10,7 @@
 #include <QDateTime>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <optional>
 
 TfrmEinstell *frmEinstell = nullptr;
@@ -16,6 +18,7 @@ TfrmEinstell *frmEinstell = nullptr;
 namespace {
 
 const QPoint kDesignedPlace(202, 155);
+static_assert(ValueGrid::kMaxValues == TFeld::kCapacity);
 constexpr int kHeadColWidth = 64;
 
 std::optional<qint32> IntegerFrom(const QString &text)
@@ -43,6 +46,9 @@ TfrmEinstell::TfrmEinstell(RunSession &session, QWidget *parent)
     FormCreate();
     // Ready values chosen outside the dialog are shown as if typed.
     connect(&session, &RunSession::ValuesChosen, this, &TfrmEinstell::ShowWerte);
+    connect(SAusgabe, &ValueGrid::ListPasted, this, &TfrmEinstell::SAusgabeListPasted);
+    connect(SAusgabe, &ValueGrid::NoteChanged, lblEingabe,
+            [this](const QString &note) { AidLabel::Show(lblEingabe, note); });
 }
 
 void TfrmEinstell::FormCreate()
@@ -111,6 +117,22 @@ void TfrmEinstell::SAusgabeSetEditText(int ACol, int /*ARow*/, const QString &Va
         held.Werte[ACol] = *value;
         session.EditSettings(held);
     }
+}
+
+// The list fits: it fills the cells from ACol on and raises the count where
+// it goes past the last shown cell.
+void TfrmEinstell::SAusgabeListPasted(int ACol, const QList<qint32> &values)
+{
+    ValueSet held = session.SettingsValues();
+    const qint32 last = ACol + qint32(values.size()) - 1;
+    if (ACol < 1 || last > TFeld::kCapacity)
+        return;
+    for (qint32 i = 0; i < values.size(); ++i)
+        held.Werte[ACol + i] = values.at(i);
+    held.AnzWerte = std::max(held.AnzWerte, last);
+    session.EditSettings(held);
+    updnAnzwerte->setValue(held.AnzWerte);
+    ShowWerte();
 }
 
 // The settings stay as they are; the timer is neither started nor stopped.

@@ -660,6 +660,21 @@
     </message>
 </context>
 <context>
+    <name>ValueGrid</name>
+    <message>
+        <source>Nicht übernommen: „%1“ ist keine ganze Zahl von -2147483648 bis 2147483647; F[%2] bleibt %3.</source>
+        <translation>Not taken: “%1” is not a whole number from -2147483648 to 2147483647; F[%2] stays %3.</translation>
+    </message>
+    <message>
+        <source>Nichts eingefügt: „%1“ ist keine ganze Zahl.</source>
+        <translation>Nothing pasted: “%1” is not a whole number.</translation>
+    </message>
+    <message>
+        <source>Nichts eingefügt: höchstens %1 Werte.</source>
+        <translation>Nothing pasted: at most %1 values.</translation>
+    </message>
+</context>
+<context>
     <name>WalkTexts</name>
     <message>
         <source>Quicksort wird das erste mal aufgerufen, die Arbeit beginnt </source>
