@@ -52,8 +52,23 @@ bool TfrmArbeitsblatt::SaveTo(const QString &path)
     return false;
 }
 
+// A printer that prints to a file is given the sheet as it is saved: written
+// to a temporary file beside the target and renamed over it once complete,
+// so that a failure leaves an existing file as it was.
 bool TfrmArbeitsblatt::PrintOn(QPrinter &printer)
 {
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        const QString path = printer.outputFileName();
+        const QString failure = WorksheetPdf::Save(ChosenSheet(), path);
+        if (failure.isEmpty())
+            return true;
+        QMessageBox::warning(
+            this, windowTitle(),
+            tr("Das Arbeitsblatt konnte nicht gedruckt werden: Die Datei „%1“ wurde "
+               "nicht geschrieben (%2).")
+                .arg(QDir::toNativeSeparators(path), failure));
+        return false;
+    }
     if (ChosenSheet().Render(printer) && printer.printerState() != QPrinter::Error)
         return true;
     QMessageBox::warning(this, windowTitle(),

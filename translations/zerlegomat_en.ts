@@ -346,6 +346,10 @@
         <source>PDF-Dateien (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
+    <message>
+        <source>Das Arbeitsblatt konnte nicht gedruckt werden: Die Datei „%1“ wurde nicht geschrieben (%2).</source>
+        <translation>The worksheet could not be printed: the file “%1” was not written (%2).</translation>
+    </message>
 </context>
 <context>
     <name>TfrmEinstell</name>
