@@ -6,6 +6,7 @@
 #include "FormFonts.h"
 #include "IntegerText.h"
 #include "RunSession.h"
+#include "ScrollingContent.h"
 
 #include <QDateTime>
 #include <QKeyEvent>
@@ -43,6 +44,8 @@ TfrmEinstell::TfrmEinstell(RunSession &session, QWidget *parent)
     // Shown where it was laid out, not centred over the main window.
     move(kDesignedPlace);
     updnAnzwerte->Associate(edtAnzwerte);
+    // On a screen smaller than the dialog, its controls scroll.
+    new ScrollingContent(*this, size());
     FormCreate();
     // Ready values chosen outside the dialog are shown as if typed.
     connect(&session, &RunSession::ValuesChosen, this, &TfrmEinstell::ShowWerte);

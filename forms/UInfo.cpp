@@ -3,6 +3,7 @@
 #include "AppIcon.h"
 #include "FormFonts.h"
 #include "ProgramConfig.h"
+#include "ScrollingContent.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -26,6 +27,8 @@ TAboutBox::TAboutBox(QWidget *parent)
     // A fixed dialog frame: title bar and close box, nothing to minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                    | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // On a screen smaller than the dialog, its controls scroll.
+    new ScrollingContent(*this, size());
 
     Version->setText(
         tr("Version : %1 Final").arg(QString::fromLatin1(ProgramConfig::kProductVersion)));

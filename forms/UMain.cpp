@@ -11,6 +11,7 @@
 #include "PictureDescription.h"
 #include "PredictionPanel.h"
 #include "RatioFollower.h"
+#include "ScrollingContent.h"
 #include "UArbeitsblatt.h"
 #include "UEinstell.h"
 #include "UInfo.h"
@@ -18,7 +19,6 @@
 #include "WalkTexts.h"
 
 #include <QCloseEvent>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
@@ -88,6 +88,11 @@ TfrmMain::TfrmMain(QWidget *parent, SessionProbes probes)
     connect(present, &QShortcut::activated, cmdPraesentation, &QPushButton::click);
     counters = std::make_unique<ReaderStops>(QList<QWidget *>{
         lblSchrittzaehler, lblVergleiche, lblVertauschungen, lblAufrufe, lblTiefe, lblFeld});
+    // The layout reaches to the band's designed edges.
+    const QRect band = GbxUeberblick->geometry();
+    auto *scroller = new ScrollingContent(
+        *this, QSize(band.right() + 1 + kBandMargin, band.bottom() + 1 + kBandMargin));
+    connect(scroller, &ScrollingContent::ContentResized, this, &TfrmMain::PlaceBand);
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -126,11 +131,10 @@ void TfrmMain::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
-void TfrmMain::resizeEvent(QResizeEvent *event)
+void TfrmMain::PlaceBand(QSize content)
 {
-    QWidget::resizeEvent(event);
-    GbxUeberblick->setGeometry(kBandMargin, kBandTop, width() - 2 * kBandMargin,
-                               height() - kBandTop - kBandMargin);
+    GbxUeberblick->setGeometry(kBandMargin, kBandTop, content.width() - 2 * kBandMargin,
+                               content.height() - kBandTop - kBandMargin);
 }
 
 // The worker is ended and joined before any control goes, so no step of it

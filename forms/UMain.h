@@ -75,12 +75,12 @@ protected:
     void showEvent(QShowEvent *event) override;
     // No button is the window's default: Return and Enter press the focused one.
     void keyPressEvent(QKeyEvent *event) override;
-    // The "Überblick" band grows with the window.
-    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void FormShow();
+    // The "Überblick" band grows with the window's content.
+    void PlaceBand(QSize content);
     // The captions and enabled states of the step and settings buttons,
     // all from the session's phase.
     void ShowPhase();
