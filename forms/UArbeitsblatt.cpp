@@ -1,11 +1,11 @@
 #include "UArbeitsblatt.h"
 
 #include "FormFonts.h"
+#include "SaveFileDialog.h"
 #include "WorksheetDocument.h"
 #include "WorksheetPdf.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -86,14 +86,15 @@ void TfrmArbeitsblatt::cmdDruckenClick()
         PrintOn(printer);
 }
 
-// The file dialog asks before an existing file is replaced.
+// The file dialog asks before an existing file is replaced, and takes the
+// name as typed, with ".pdf" added where it has no suffix.
 void TfrmArbeitsblatt::cmdPdfClick()
 {
     const QString proposed
         = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
               .filePath(ProposedFileName(run));
-    const QString path = QFileDialog::getSaveFileName(this, tr("Arbeitsblatt als PDF speichern"),
-                                                      proposed, tr("PDF-Dateien (*.pdf)"));
+    const QString path = SaveFileDialog::Ask(this, tr("Arbeitsblatt als PDF speichern"), proposed,
+                                             tr("PDF-Dateien (*.pdf)"), QStringLiteral("pdf"));
     if (!path.isEmpty())
         SaveTo(path);
 }

@@ -34,6 +34,8 @@ private slots:
     void existingFileIsReplacedOnlyWhenConfirmed();
     void unwritablePathIsToldAndLeavesNoFile();
     void failingPrinterIsTold();
+    void fileNameIsTakenAsTyped_data();
+    void fileNameIsTakenAsTyped();
     void printToFileNeverDestroysTheOldFile_data();
     void printToFileNeverDestroysTheOldFile();
     void dialogSpeaksEnglish();
@@ -333,6 +335,67 @@ void tst_UArbeitsblatt::failingPrinterIsTold()
     QVERIFY(!dialog.PrintOn(printer));
     QVERIFY2(told.contains(QStringLiteral("nicht gedruckt")), qPrintable(told));
     QCOMPARE(FilesIn(folder.path()), QStringList());
+}
+
+void tst_UArbeitsblatt::fileNameIsTakenAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<bool>("existing");
+
+    QTest::newRow("without a suffix") << "blatt"
+                                      << "blatt.pdf" << false;
+    QTest::newRow("with .pdf") << "blatt.pdf"
+                               << "blatt.pdf" << false;
+    QTest::newRow("with another suffix") << "blatt.v2"
+                                         << "blatt.v2" << false;
+    QTest::newRow("a quoted word") << "Blatt \"neu\""
+                                   << "Blatt \"neu\".pdf" << false;
+    QTest::newRow("quoted, with .pdf") << "\"Blatt\".pdf"
+                                       << "\"Blatt\".pdf" << false;
+    QTest::newRow("two quoted words") << "\"a\" \"b\""
+                                      << "\"a\" \"b\".pdf" << false;
+    QTest::newRow("quoted, over a file kept") << "Blatt \"neu\""
+                                              << "Blatt \"neu\".pdf" << true;
+}
+
+// Typed into the file dialog in an empty folder: one file of the name as
+// typed, ".pdf" added where it has no suffix. Over an existing file the
+// dialog asks, and "No" keeps it.
+void tst_UArbeitsblatt::fileNameIsTakenAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QFETCH(bool, existing);
+    TfrmArbeitsblatt dialog = SheetDialog();
+    const QTemporaryDir folder;
+    const QByteArray before("not a sheet");
+    if (existing) {
+        QFile old(folder.filePath(saved));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(before);
+    }
+    QString asked;
+    WhenActive<QFileDialog>([&](QFileDialog &files) {
+        if (existing)
+            AnswerMessage(asked, QMessageBox::No);
+        files.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+            ->setText(folder.filePath(typed));
+        QTest::mouseClick(AcceptButton(files), Qt::LeftButton);
+        if (files.isVisible())
+            files.reject();
+    });
+    dialog.cmdPdfClick();
+
+    QCOMPARE(FilesIn(folder.path()), QStringList{saved});
+    QFile file(folder.filePath(saved));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    if (existing) {
+        QVERIFY(!asked.isEmpty());
+        QCOMPARE(file.readAll(), before);
+    } else {
+        QVERIFY(file.readAll().startsWith("%PDF"));
+    }
 }
 
 void tst_UArbeitsblatt::printToFileNeverDestroysTheOldFile_data()

@@ -222,6 +222,13 @@
     </message>
 </context>
 <context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>„%1“ gibt es schon. Soll die Datei ersetzt werden?</source>
+        <translation>“%1” already exists. Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Info</source>
