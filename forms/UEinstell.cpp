@@ -45,7 +45,8 @@ TfrmEinstell::TfrmEinstell(RunSession &session, QWidget *parent)
     move(kDesignedPlace);
     updnAnzwerte->Associate(edtAnzwerte);
     // On a screen smaller than the dialog, its controls scroll.
-    new ScrollingContent(*this, size());
+    if (ScrollingContent::Needed(*this, size()))
+        new ScrollingContent(*this, size());
     FormCreate();
     // Ready values chosen outside the dialog are shown as if typed.
     connect(&session, &RunSession::ValuesChosen, this, &TfrmEinstell::ShowWerte);

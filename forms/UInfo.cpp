@@ -28,7 +28,8 @@ TAboutBox::TAboutBox(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                    | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // On a screen smaller than the dialog, its controls scroll.
-    new ScrollingContent(*this, size());
+    if (ScrollingContent::Needed(*this, size()))
+        new ScrollingContent(*this, size());
 
     Version->setText(
         tr("Version : %1 Final").arg(QString::fromLatin1(ProgramConfig::kProductVersion)));

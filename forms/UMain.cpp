@@ -19,6 +19,7 @@
 #include "WalkTexts.h"
 
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
@@ -88,11 +89,14 @@ TfrmMain::TfrmMain(QWidget *parent, SessionProbes probes)
     connect(present, &QShortcut::activated, cmdPraesentation, &QPushButton::click);
     counters = std::make_unique<ReaderStops>(QList<QWidget *>{
         lblSchrittzaehler, lblVergleiche, lblVertauschungen, lblAufrufe, lblTiefe, lblFeld});
-    // The layout reaches to the band's designed edges.
+    // The layout reaches to the band's designed edges. On a screen as large
+    // as that the window stays as it is laid out.
     const QRect band = GbxUeberblick->geometry();
-    auto *scroller = new ScrollingContent(
-        *this, QSize(band.right() + 1 + kBandMargin, band.bottom() + 1 + kBandMargin));
-    connect(scroller, &ScrollingContent::ContentResized, this, &TfrmMain::PlaceBand);
+    const QSize layout(band.right() + 1 + kBandMargin, band.bottom() + 1 + kBandMargin);
+    if (ScrollingContent::Needed(*this, layout)) {
+        scroller = new ScrollingContent(*this, layout);
+        connect(scroller, &ScrollingContent::ContentResized, this, &TfrmMain::PlaceBand);
+    }
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -129,6 +133,13 @@ void TfrmMain::keyPressEvent(QKeyEvent *event)
 {
     if (!EnterKey::PressFocusedButton(this, event))
         QWidget::keyPressEvent(event);
+}
+
+void TfrmMain::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!scroller)
+        PlaceBand(size());
 }
 
 void TfrmMain::PlaceBand(QSize content)

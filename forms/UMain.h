@@ -20,6 +20,7 @@ class Narrator;
 class OverviewBand;
 class PredictionPanel;
 class RatioFollower;
+class ScrollingContent;
 class TfrmPraesentation;
 
 // The main window: the drawing of the recursion, the explanation of the
@@ -75,6 +76,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     // No button is the window's default: Return and Enter press the focused one.
     void keyPressEvent(QKeyEvent *event) override;
+    // The "Überblick" band grows with the window.
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -115,6 +118,8 @@ private:
     std::unique_ptr<ExampleChoice> examples;
     std::unique_ptr<RatioFollower> ratio;
     std::unique_ptr<TfrmPraesentation> presentation;
+    // Only on a screen smaller than the window's layout.
+    ScrollingContent *scroller = nullptr;
 };
 
 // Set once at start-up; valid until the program ends.

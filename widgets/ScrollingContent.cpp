@@ -59,6 +59,15 @@ ScrollingContent::ScrollingContent(QWidget &window, QSize layout)
             [this](QWidget * /*old*/, QWidget *now) { ShowFocused(now); });
 }
 
+bool ScrollingContent::Needed(const QWidget &window, QSize layout)
+{
+    const QScreen *screen = window.screen();
+    if (!screen)
+        return false;
+    const QSize room = screen->availableGeometry().size();
+    return room.width() < layout.width() || room.height() < layout.height();
+}
+
 bool ScrollingContent::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == &window && event->type() == QEvent::Resize)

@@ -24,6 +24,10 @@ public:
 
     QWidget &Content() const { return *content; }
 
+    // Whether the screen `window` is on, or the one it will be shown on, is
+    // smaller than `layout`: where it is not, a window is left as it is.
+    static bool Needed(const QWidget &window, QSize layout);
+
 signals:
     // The content's new size: the window's, never smaller than the layout.
     void ContentResized(QSize size);
