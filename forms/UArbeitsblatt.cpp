@@ -2,11 +2,11 @@
 #include "ui_UArbeitsblatt.h"
 
 #include "FormFonts.h"
+#include "SaveFileDialog.h"
 #include "WorksheetDocument.h"
 #include "WorksheetPdf.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -54,8 +54,23 @@ bool TfrmArbeitsblatt::SaveTo(const QString &path)
     return false;
 }
 
+// A printer that prints to a file is given the sheet as it is saved: written
+// to a temporary file beside the target and renamed over it once complete,
+// so that a failure leaves an existing file as it was.
 bool TfrmArbeitsblatt::PrintOn(QPrinter &printer)
 {
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        const QString path = printer.outputFileName();
+        const QString failure = WorksheetPdf::Save(ChosenSheet(), path);
+        if (failure.isEmpty())
+            return true;
+        QMessageBox::warning(
+            this, windowTitle(),
+            tr("Das Arbeitsblatt konnte nicht gedruckt werden: Die Datei „%1“ wurde "
+               "nicht geschrieben (%2).")
+                .arg(QDir::toNativeSeparators(path), failure));
+        return false;
+    }
     if (ChosenSheet().Render(printer) && printer.printerState() != QPrinter::Error)
         return true;
     QMessageBox::warning(this, windowTitle(),
@@ -73,14 +88,15 @@ void TfrmArbeitsblatt::cmdDruckenClick()
         PrintOn(printer);
 }
 
-// The file dialog asks before an existing file is replaced.
+// The file dialog asks before an existing file is replaced, and takes the
+// name as typed, with ".pdf" added where it has no suffix.
 void TfrmArbeitsblatt::cmdPdfClick()
 {
     const QString proposed
         = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
               .filePath(ProposedFileName(run));
-    const QString path = QFileDialog::getSaveFileName(this, tr("Arbeitsblatt als PDF speichern"),
-                                                      proposed, tr("PDF-Dateien (*.pdf)"));
+    const QString path = SaveFileDialog::Ask(this, tr("Arbeitsblatt als PDF speichern"), proposed,
+                                             tr("PDF-Dateien (*.pdf)"), QStringLiteral("pdf"));
     if (!path.isEmpty())
         SaveTo(path);
 }

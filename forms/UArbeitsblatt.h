@@ -36,7 +36,8 @@ public:
     // The chosen sheet saved at `path`; false, after a message box saying
     // why, when it could not be.
     bool SaveTo(const QString &path);
-    // The chosen sheet printed; false, after a message box, when the printer fails.
+    // The chosen sheet printed; false, after a message box, when the printer
+    // fails. Printed to a file, it is saved as SaveTo saves it.
     bool PrintOn(QPrinter &printer);
 
 public slots:

@@ -1,15 +1,18 @@
 #include "UEinstell.h"
 #include "ui_UEinstell.h"
 
+#include "AidLabel.h"
 #include "EnterKey.h"
 #include "ExampleValues.h"
 #include "FormFonts.h"
 #include "IntegerText.h"
 #include "RunSession.h"
+#include "ScrollingContent.h"
 
 #include <QDateTime>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <optional>
 
 TfrmEinstell *frmEinstell = nullptr;
@@ -17,6 +20,7 @@ TfrmEinstell *frmEinstell = nullptr;
 namespace {
 
 const QPoint kDesignedPlace(202, 155);
+static_assert(ValueGrid::kMaxValues == TFeld::kCapacity);
 constexpr int kHeadColWidth = 64;
 
 std::optional<qint32> IntegerFrom(const QString &text)
@@ -42,9 +46,15 @@ TfrmEinstell::TfrmEinstell(RunSession &session, QWidget *parent)
     // Shown where it was laid out, not centred over the main window.
     move(kDesignedPlace);
     ui->updnAnzwerte->Associate(ui->edtAnzwerte);
+    // On a screen smaller than the dialog, its controls scroll.
+    if (ScrollingContent::Needed(*this, size()))
+        new ScrollingContent(*this, size());
     FormCreate();
     // Ready values chosen outside the dialog are shown as if typed.
     connect(&session, &RunSession::ValuesChosen, this, &TfrmEinstell::ShowWerte);
+    connect(ui->SAusgabe, &ValueGrid::ListPasted, this, &TfrmEinstell::SAusgabeListPasted);
+    connect(ui->SAusgabe, &ValueGrid::NoteChanged, ui->lblEingabe,
+            [this](const QString &note) { AidLabel::Show(ui->lblEingabe, note); });
 }
 
 TfrmEinstell::~TfrmEinstell() = default;
@@ -115,6 +125,22 @@ void TfrmEinstell::SAusgabeSetEditText(int ACol, int /*ARow*/, const QString &Va
         held.Werte[ACol] = *value;
         session.EditSettings(held);
     }
+}
+
+// The list fits: it fills the cells from ACol on and raises the count where
+// it goes past the last shown cell.
+void TfrmEinstell::SAusgabeListPasted(int ACol, const QList<qint32> &values)
+{
+    ValueSet held = session.SettingsValues();
+    const qint32 last = ACol + qint32(values.size()) - 1;
+    if (ACol < 1 || last > TFeld::kCapacity)
+        return;
+    for (qint32 i = 0; i < values.size(); ++i)
+        held.Werte[ACol + i] = values.at(i);
+    held.AnzWerte = std::max(held.AnzWerte, last);
+    session.EditSettings(held);
+    ui->updnAnzwerte->setValue(held.AnzWerte);
+    ShowWerte();
 }
 
 // The settings stay as they are; the timer is neither started nor stopped.

@@ -33,6 +33,7 @@ public slots:
     void edtAnzwerteChange();
     void cmdZufallClick();
     void SAusgabeSetEditText(int ACol, int ARow, const QString &Value);
+    void SAusgabeListPasted(int ACol, const QList<qint32> &values);
     void cmdSaveClick();
 
 protected:

@@ -4,6 +4,7 @@
 #include "AppIcon.h"
 #include "FormFonts.h"
 #include "ProgramConfig.h"
+#include "ScrollingContent.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -28,6 +29,9 @@ TAboutBox::TAboutBox(QWidget *parent)
     // A fixed dialog frame: title bar and close box, nothing to minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                    | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // On a screen smaller than the dialog, its controls scroll.
+    if (ScrollingContent::Needed(*this, size()))
+        new ScrollingContent(*this, size());
 
     ui->Version->setText(
         tr("Version : %1 Final").arg(QString::fromLatin1(ProgramConfig::kProductVersion)));

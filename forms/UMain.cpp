@@ -12,6 +12,7 @@
 #include "PredictionPanel.h"
 #include "RatioFollower.h"
 #include "RunSurface.h"
+#include "ScrollingContent.h"
 #include "UArbeitsblatt.h"
 #include "UEinstell.h"
 #include "UHilfe.h"
@@ -97,6 +98,14 @@ TfrmMain::TfrmMain(QWidget *parent)
     counters = std::make_unique<ReaderStops>(
         QList<QWidget *>{ui->lblSchrittzaehler, ui->lblVergleiche, ui->lblVertauschungen,
                          ui->lblAufrufe, ui->lblTiefe, ui->lblFeld});
+    // The layout reaches to the band's designed edges. On a screen as large
+    // as that the window stays as it is laid out.
+    const QRect band = ui->GbxUeberblick->geometry();
+    const QSize layout(band.right() + 1 + kBandMargin, band.bottom() + 1 + kBandMargin);
+    if (ScrollingContent::Needed(*this, layout)) {
+        scroller = new ScrollingContent(*this, layout);
+        connect(scroller, &ScrollingContent::ContentResized, this, &TfrmMain::PlaceBand);
+    }
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -138,8 +147,14 @@ void TfrmMain::keyPressEvent(QKeyEvent *event)
 void TfrmMain::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    ui->GbxUeberblick->setGeometry(kBandMargin, kBandTop, width() - 2 * kBandMargin,
-                                   height() - kBandTop - kBandMargin);
+    if (!scroller)
+        PlaceBand(size());
+}
+
+void TfrmMain::PlaceBand(QSize content)
+{
+    ui->GbxUeberblick->setGeometry(kBandMargin, kBandTop, content.width() - 2 * kBandMargin,
+                                   content.height() - kBandTop - kBandMargin);
 }
 
 // The worker is ended and joined before any control goes, so no step of it

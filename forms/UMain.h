@@ -23,6 +23,7 @@ class OverviewBand;
 class PredictionPanel;
 class RatioFollower;
 class TfrmHilfe;
+class ScrollingContent;
 class TfrmPraesentation;
 
 // The main window: the drawing of the recursion, the explanation of the
@@ -87,6 +88,8 @@ private:
     std::unique_ptr<Ui::TfrmMain> ui;
 
     void FormShow();
+    // The "Überblick" band grows with the window's content.
+    void PlaceBand(QSize content);
     // The captions and enabled states of the step and settings buttons,
     // all from the session's phase.
     void ShowPhase();
@@ -124,6 +127,8 @@ private:
     std::unique_ptr<RatioFollower> ratio;
     std::unique_ptr<TfrmPraesentation> presentation;
     std::unique_ptr<TfrmHilfe> help;
+    // Only on a screen smaller than the window's layout.
+    ScrollingContent *scroller = nullptr;
 };
 
 // Set once at start-up; valid until the program ends.

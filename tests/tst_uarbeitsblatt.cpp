@@ -13,7 +13,10 @@
 #include <QPrinter>
 #include <QtTest>
 
+#include <csignal>
 #include <functional>
+
+#include <sys/resource.h>
 
 // The button "Arbeitsblatt…" of the main window and its dialog, driven as a
 // teacher drives them: the real dialog, the real file dialog (Qt's own,
@@ -32,6 +35,10 @@ private slots:
     void existingFileIsReplacedOnlyWhenConfirmed();
     void unwritablePathIsToldAndLeavesNoFile();
     void failingPrinterIsTold();
+    void fileNameIsTakenAsTyped_data();
+    void fileNameIsTakenAsTyped();
+    void printToFileNeverDestroysTheOldFile_data();
+    void printToFileNeverDestroysTheOldFile();
     void dialogSpeaksEnglish();
 };
 
@@ -105,6 +112,34 @@ TfrmArbeitsblatt SheetDialog()
 {
     return TfrmArbeitsblatt(ValueSet{kSheetValues, kSheetCount}, WorksheetListing{});
 }
+
+// While it lives, no file of this process grows past `bytes`: a write past
+// that fails as on a full disk (EFBIG instead of ENOSPC, without a signal).
+class FullDisk
+{
+public:
+    explicit FullDisk(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit limit = before;
+        limit.rlim_cur = bytes;
+        full = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+    FullDisk(const FullDisk &) = delete;
+    FullDisk &operator=(const FullDisk &) = delete;
+
+    bool IsFull() const { return full; }
+
+private:
+    rlimit before{};
+    bool full = false;
+};
 
 } // namespace
 
@@ -309,6 +344,129 @@ void tst_UArbeitsblatt::failingPrinterIsTold()
     QVERIFY(!dialog.PrintOn(printer));
     QVERIFY2(told.contains(QStringLiteral("nicht gedruckt")), qPrintable(told));
     QCOMPARE(FilesIn(folder.path()), QStringList());
+}
+
+void tst_UArbeitsblatt::fileNameIsTakenAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<bool>("existing");
+
+    QTest::newRow("without a suffix") << "blatt"
+                                      << "blatt.pdf" << false;
+    QTest::newRow("with .pdf") << "blatt.pdf"
+                               << "blatt.pdf" << false;
+    QTest::newRow("with another suffix") << "blatt.v2"
+                                         << "blatt.v2" << false;
+    QTest::newRow("a quoted word") << "Blatt \"neu\""
+                                   << "Blatt \"neu\".pdf" << false;
+    QTest::newRow("quoted, with .pdf") << "\"Blatt\".pdf"
+                                       << "\"Blatt\".pdf" << false;
+    QTest::newRow("two quoted words") << "\"a\" \"b\""
+                                      << "\"a\" \"b\".pdf" << false;
+    QTest::newRow("quoted, over a file kept") << "Blatt \"neu\""
+                                              << "Blatt \"neu\".pdf" << true;
+}
+
+// Typed into the file dialog in an empty folder: one file of the name as
+// typed, ".pdf" added where it has no suffix. Over an existing file the
+// dialog asks, and "No" keeps it.
+void tst_UArbeitsblatt::fileNameIsTakenAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QFETCH(bool, existing);
+    TfrmArbeitsblatt dialog = SheetDialog();
+    const QTemporaryDir folder;
+    const QByteArray before("not a sheet");
+    if (existing) {
+        QFile old(folder.filePath(saved));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(before);
+    }
+    QString asked;
+    WhenActive<QFileDialog>([&](QFileDialog &files) {
+        if (existing)
+            AnswerMessage(asked, QMessageBox::No);
+        files.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+            ->setText(folder.filePath(typed));
+        QTest::mouseClick(AcceptButton(files), Qt::LeftButton);
+        if (files.isVisible())
+            files.reject();
+    });
+    dialog.cmdPdfClick();
+
+    QCOMPARE(FilesIn(folder.path()), QStringList{saved});
+    QFile file(folder.filePath(saved));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    if (existing) {
+        QVERIFY(!asked.isEmpty());
+        QCOMPARE(file.readAll(), before);
+    } else {
+        QVERIFY(file.readAll().startsWith("%PDF"));
+    }
+}
+
+void tst_UArbeitsblatt::printToFileNeverDestroysTheOldFile_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<bool>("diskFull");
+
+    QTest::newRow("over an old file on a full disk") << true << true;
+    QTest::newRow("a new file on a full disk") << false << true;
+    QTest::newRow("over an old file") << true << false;
+    QTest::newRow("a new file") << false << false;
+}
+
+// The print dialog's "print to file": the printer names the output file. On a
+// disk that fills up the old file stays as it was, nothing else is left in
+// its folder, and a message names the file; otherwise the file is a complete
+// sheet that pdfinfo reads.
+void tst_UArbeitsblatt::printToFileNeverDestroysTheOldFile()
+{
+    QFETCH(bool, existing);
+    QFETCH(bool, diskFull);
+    constexpr rlim_t kRoomLeft = 4 * 1024;
+    TfrmArbeitsblatt dialog = SheetDialog();
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("druck.pdf"));
+    const QByteArray before("%PDF-1.4 the old sheet");
+    if (existing) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(before);
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFileName(path);
+    // Only a failure shows a message, and only then does an event loop run.
+    QString told;
+    if (diskFull)
+        AnswerMessage(told);
+    bool printed = false;
+    {
+        const FullDisk disk(diskFull ? kRoomLeft : RLIM_INFINITY);
+        QVERIFY(disk.IsFull() || !diskFull);
+        printed = dialog.PrintOn(printer);
+    }
+
+    QCOMPARE(printed, !diskFull);
+    QCOMPARE(FilesIn(folder.path()),
+             existing || !diskFull ? QStringList{QStringLiteral("druck.pdf")} : QStringList());
+    if (diskFull) {
+        QVERIFY2(told.contains(QDir::toNativeSeparators(path)), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("nicht gedruckt")), qPrintable(told));
+        if (existing) {
+            QFile kept(path);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), before);
+        }
+    } else {
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(QFileInfo(path).size() > qint64(kRoomLeft));
+        const QString info = Poppler(QStringLiteral("pdfinfo"), {path});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))),
+                 qPrintable(info));
+    }
 }
 
 void tst_UArbeitsblatt::dialogSpeaksEnglish()

@@ -1,5 +1,7 @@
 #include "ChildNamed.h"
+#include "IntegerText.h"
 #include "ProgramRig.h"
+#include "ServeUntil.h"
 #include "TQuicksort.h"
 #include "TestSeam.h"
 #include "UEinstell.h"
@@ -23,6 +25,7 @@ constexpr int kStartCount = 5;
 constexpr QChar kHome = u'⇱';
 constexpr QChar kDelete = u'⌦';
 constexpr QChar kUndo = u'↶'; // Ctrl+Z
+constexpr QChar kF2 = u'✎';
 
 // Sends each character as one key press and release to whatever has the
 // focus, with the character as its text (QTest::keyClicks takes ASCII only);
@@ -35,15 +38,20 @@ void Type(const QString &keys)
         {kHome, Qt::Key_Home},
         {kDelete, Qt::Key_Delete},
         {kUndo, Qt::ControlModifier | Qt::Key_Z},
+        {kF2, Qt::Key_F2},
     };
-    for (const QChar key : keys) {
+    // One key per character, also for one outside the Basic Multilingual Plane.
+    for (const char32_t codePoint : keys.toUcs4()) {
+        const QString key = QString::fromUcs4(&codePoint, 1);
         QWidget *target = QApplication::focusWidget();
-        if (const auto withoutText = kKeysWithoutText.find(key);
-            withoutText != kKeysWithoutText.end())
+        if (const auto withoutText = kKeysWithoutText.find(key.front());
+            key.size() == 1 && withoutText != kKeysWithoutText.end())
             QTest::keyClick(target, withoutText->key(), withoutText->keyboardModifiers());
         else
-            QTest::sendKeyEvent(QTest::Click, target, Qt::Key(key.toUpper().unicode()),
-                                QString(key), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, target,
+                                key.size() == 1 ? Qt::Key(key.toUpper().front().unicode())
+                                                : Qt::Key_unknown,
+                                key, Qt::NoModifier);
         // What the event loop does between two keystrokes, such as closing the
         // editor after Enter.
         QCoreApplication::processEvents();
@@ -97,6 +105,18 @@ bool GridShowsTheValues(const TfrmEinstell &dialog)
     return true;
 }
 
+ValueGrid *Grid(const TfrmEinstell &dialog)
+{
+    return dialog.findChild<ValueGrid *>(QStringLiteral("SAusgabe"));
+}
+
+// The one line below the grid, empty while it is hidden (also with the dialog).
+QString Note(const TfrmEinstell &dialog)
+{
+    const auto *note = dialog.findChild<QLabel *>(QStringLiteral("lblEingabe"));
+    return note && !note->isHidden() ? note->text() : QString();
+}
+
 } // namespace
 
 class tst_UEinstell : public QObject
@@ -109,6 +129,11 @@ private slots:
     void keysThatLeaveTheDialogOpen();
     void valueFollowsEveryKeystroke_data();
     void valueFollowsEveryKeystroke();
+    void editEndTakesOnlyAnInteger_data();
+    void editEndTakesOnlyAnInteger();
+    void pasteTakesTheWholeListOrNothing_data();
+    void pasteTakesTheWholeListOrNothing();
+    void copyGivesTheShownValuesAsOneLine();
     void countStopsAtItsBounds_data();
     void countStopsAtItsBounds();
     void countTakesNoTypingOrPasting();
@@ -190,19 +215,23 @@ void tst_UEinstell::valueFollowsEveryKeystroke_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<qint32>("value");
     QTest::addColumn<QString>("shown");
+    // The value once the editor has closed: a text that is no integer is not
+    // taken, and the value is the one the cell had before, 0.
+    QTest::addColumn<qint32>("taken");
 
-    QTest::newRow("1 then 2") << "12" << 12 << "12";
-    QTest::newRow("letter after a number") << "12a" << 12 << "12a";
-    QTest::newRow("umlaut after a number") << QStringLiteral("3ä") << 3 << QStringLiteral("3ä");
-    QTest::newRow("minus then 7") << "-7" << -7 << "-7";
-    QTest::newRow("Backspace to empty") << "12\b\b" << 1 << "";
-    QTest::newRow("hexadecimal") << "$1F" << 31 << "$1F";
-    QTest::newRow("leading blank") << " 8" << 8 << " 8";
-    QTest::newRow("trailing blank") << "5 " << 5 << "5 ";
-    QTest::newRow("past the 32-bit range") << "21474836470" << 2147483647 << "21474836470";
+    QTest::newRow("1 then 2") << "12" << 12 << "12" << 12;
+    QTest::newRow("letter after a number") << "12a" << 12 << "12a" << 0;
+    QTest::newRow("umlaut after a number")
+        << QStringLiteral("3ä") << 3 << QStringLiteral("3ä") << 0;
+    QTest::newRow("minus then 7") << "-7" << -7 << "-7" << -7;
+    QTest::newRow("Backspace to empty") << "12\b\b" << 1 << "" << 0;
+    QTest::newRow("hexadecimal") << "$1F" << 31 << "$1F" << 31;
+    QTest::newRow("leading blank") << " 8" << 8 << " 8" << 8;
+    QTest::newRow("trailing blank") << "5 " << 5 << "5 " << 0;
+    QTest::newRow("past the 32-bit range") << "21474836470" << 2147483647 << "21474836470" << 0;
     // The editor keeps its cursor and its undo history while the value follows it.
     QTest::newRow("Home, digits in front, Delete in the middle, undone")
-        << QStringLiteral("12") + kHome + "34" + kDelete + kUndo << 3412 << "3412";
+        << QStringLiteral("12") + kHome + "34" + kDelete + kUndo << 3412 << "3412" << 3412;
 }
 
 // Typed into the third cell: the cell shows what was typed, the value follows
@@ -213,6 +242,7 @@ void tst_UEinstell::valueFollowsEveryKeystroke()
     QFETCH(QString, keys);
     QFETCH(qint32, value);
     QFETCH(QString, shown);
+    QFETCH(qint32, taken);
     constexpr int kCol = 3;
     ProgramRig rig;
 
@@ -224,15 +254,192 @@ void tst_UEinstell::valueFollowsEveryKeystroke()
         QCOMPARE(Held().Werte[kCol], value);
 
         Type("\r");
-        QCOMPARE(Held().Werte[kCol], value);
+        QCOMPARE(Held().Werte[kCol], taken);
         TFeld expected;
-        expected[kCol] = value;
+        expected[kCol] = taken;
         QVERIFY(Held().Werte == expected);
 
         StepCount(dialog, Qt::Key_Up, 1);
         StepCount(dialog, Qt::Key_Down, 1);
         QCOMPARE(ChildNamed<ValueGrid>(dialog, "SAusgabe")->Cells(kCol, ValueGrid::kValueRow),
-                 QString::number(value));
+                 QString::number(taken));
+    });
+}
+
+void tst_UEinstell::editEndTakesOnlyAnInteger_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("shown");
+
+    const auto refused = [](const char *name, const QString &typed, const char *ending = "Enter") {
+        QTest::newRow(name) << typed << ending << QString();
+    };
+    refused("2^31", "2147483648");
+    refused("below -2^31", "-2147483649");
+    refused("twenty digits", "99999999999999999999");
+    refused("hex past 32 bits", "0x100000000");
+    refused("exponent", "1e3");
+    refused("decimal fraction", "3.5");
+    refused("letters after digits", "12abc");
+    refused("letters", "abc");
+    refused("Arabic-Indic digit", QStringLiteral("٣"));
+    refused("fullwidth digit", QStringLiteral("５"));
+    refused("emoji", QStringLiteral("😀"));
+    refused("blanks", "   ");
+    refused("empty", "\b");
+    refused("left with Tab", "abc", "Tab");
+    refused("left by a click on another cell", "abc", "click");
+    refused("dialog closed while editing", "abc", "close");
+    QTest::newRow("hex with $") << "$1F"
+                                << "Enter"
+                                << "$1F";
+    QTest::newRow("minus") << "-7"
+                           << "Enter"
+                           << "-7";
+    QTest::newRow("plus") << "+12"
+                          << "Enter"
+                          << "+12";
+    QTest::newRow("valid, left with Tab") << "+12"
+                                          << "Tab"
+                                          << "+12";
+}
+
+// Typed through the real cell editor into cell 3, which holds 5, after a
+// refused "x" in the same cell: a text that is no integer leaves the value 5
+// and the cell "5", and the line below the grid says why; an integer is taken
+// and clears the line.
+void tst_UEinstell::editEndTakesOnlyAnInteger()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, ending);
+    QFETCH(QString, shown);
+    constexpr int kCol = 3;
+    constexpr qint32 kBefore = 5;
+    ProgramRig rig;
+
+    rig.OpenSettings([&](TfrmEinstell &dialog) {
+        ValueGrid *grid = Grid(dialog);
+        QVERIFY(grid);
+        ClickValueCell(dialog, kCol);
+        Type(QString::number(kBefore) + "\rx\r");
+        QCOMPARE(Note(dialog),
+                 QStringLiteral("Nicht übernommen: „x“ ist keine ganze Zahl von "
+                                "-2147483648 bis 2147483647; F[3] bleibt 5."));
+
+        Type(kF2 + typed);
+        if (ending == "Enter")
+            Type("\r");
+        else if (ending == "Tab")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else if (ending == "click")
+            ClickValueCell(dialog, 1);
+        else
+            dialog.reject();
+        const QModelIndex cell = grid->model()->index(ValueGrid::kValueRow, kCol);
+        QVERIFY(ServeUntil([&] { return !grid->indexWidget(cell); }));
+
+        const auto taken
+            = IntegerText::Parse(std::u16string_view(QStringView(typed).utf16(), typed.size()));
+        QCOMPARE(taken.has_value(), !shown.isEmpty());
+        QCOMPARE(Held().Werte[kCol], taken.value_or(kBefore));
+        QCOMPARE(grid->Cells(kCol, ValueGrid::kValueRow),
+                 shown.isEmpty() ? QString::number(kBefore) : shown);
+        const QString typedText = typed == "\b" ? QString() : typed;
+        QCOMPARE(Note(dialog),
+                 shown.isEmpty() ? QStringLiteral("Nicht übernommen: „%1“ ist keine ganze Zahl von "
+                                                  "-2147483648 bis 2147483647; F[3] bleibt 5.")
+                                       .arg(typedText)
+                                 : QString());
+    });
+    // What the grid shows is what is sorted, also when the dialog opens again.
+    rig.OpenSettings([&](TfrmEinstell &dialog) {
+        QCOMPARE(Grid(dialog)->Cells(kCol, ValueGrid::kValueRow),
+                 shown.isEmpty() ? QString::number(kBefore) : shown);
+    });
+}
+
+void tst_UEinstell::pasteTakesTheWholeListOrNothing_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<int>("startCol");
+    // Empty where nothing is taken.
+    QTest::addColumn<QList<qint32>>("pasted");
+    QTest::addColumn<qint32>("count");
+    QTest::addColumn<QString>("note");
+
+    using Values = QList<qint32>;
+    QTest::newRow("blanks, one past the count")
+        << "7 2 5 9 1 4" << 1 << Values{7, 2, 5, 9, 1, 4} << 6 << QString();
+    QTest::newRow("commas") << "7,2,5" << 1 << Values{7, 2, 5} << 5 << QString();
+    QTest::newRow("semicolons") << "7;2;5" << 1 << Values{7, 2, 5} << 5 << QString();
+    QTest::newRow("a column with line breaks") << "7\n2\n5\n"
+                                               << 1 << Values{7, 2, 5} << 5 << QString();
+    QTest::newRow("tabs from a spreadsheet") << "7\t2\t5\r\n"
+                                             << 2 << Values{7, 2, 5} << 5 << QString();
+    QTest::newRow("hex as a cell takes it")
+        << "$1F 0x10 XfF -3" << 1 << Values{31, 16, 255, -3} << 5 << QString();
+    QTest::newRow("a longer list raises the count")
+        << "1 2 3 4 5 6 7" << 4 << Values{1, 2, 3, 4, 5, 6, 7} << 10 << QString();
+    QTest::newRow("11 values") << "1 2 3 4 5 6 7 8 9 10 11" << 1 << Values{} << 5
+                               << QStringLiteral("Nichts eingefügt: höchstens 10 Werte.");
+    QTest::newRow("past the tenth cell") << "1 2 3 4 5 6 7 8" << 4 << Values{} << 5
+                                         << QStringLiteral("Nichts eingefügt: höchstens 10 Werte.");
+    QTest::newRow("7 x 5") << "7 x 5" << 1 << Values{} << 5
+                           << QStringLiteral("Nichts eingefügt: „x“ ist keine ganze Zahl.");
+    QTest::newRow("a bad value last")
+        << "7 2 abc" << 1 << Values{} << 5
+        << QStringLiteral("Nichts eingefügt: „abc“ ist keine ganze Zahl.");
+    QTest::newRow("an empty clipboard") << "" << 1 << Values{} << 5 << QString();
+    QTest::newRow("separators only") << " ,;\n" << 1 << Values{} << 5 << QString();
+}
+
+// Ctrl+V on a cell of random values: a list that fits fills the cells from
+// that one on and raises the count where it goes past; any other leaves every
+// value and the count as they were.
+void tst_UEinstell::pasteTakesTheWholeListOrNothing()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(int, startCol);
+    QFETCH(QList<qint32>, pasted);
+    QFETCH(qint32, count);
+    QFETCH(QString, note);
+    ProgramRig rig;
+
+    rig.OpenSettings([&](TfrmEinstell &dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdZufall")),
+                          Qt::LeftButton);
+        ValueSet expected = Held();
+        QCOMPARE(expected.AnzWerte, kStartCount);
+        for (qint32 i = 0; i < pasted.size(); ++i)
+            expected.Werte[startCol + i] = pasted.at(i);
+        expected.AnzWerte = count;
+
+        ClickValueCell(dialog, startCol);
+        QGuiApplication::clipboard()->setText(clipboard);
+        QTest::keyClick(Grid(dialog), Qt::Key_V, Qt::ControlModifier);
+
+        QVERIFY(Held().Werte == expected.Werte);
+        QCOMPARE(Held().AnzWerte, expected.AnzWerte);
+        QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("edtAnzwerte"))->text(),
+                 QString::number(count));
+        QVERIFY(GridShowsTheValues(dialog));
+        QVERIFY(!Grid(dialog)->indexWidget(Grid(dialog)->currentIndex()));
+        QCOMPARE(Note(dialog), note);
+    });
+}
+
+// The shown values as typed in any form, as one line of decimal texts; the
+// hidden ones are not copied.
+void tst_UEinstell::copyGivesTheShownValuesAsOneLine()
+{
+    ProgramRig rig;
+    rig.OpenSettings([](TfrmEinstell &dialog) {
+        StepCount(dialog, Qt::Key_Down, 1);
+        TypeValues(dialog, {"$1F", "-7", "+12", " 8"});
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(Grid(dialog), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("31 -7 12 8"));
     });
 }
 
@@ -381,7 +588,7 @@ void tst_UEinstell::closedByTheWindowSystemHandsOverNothing()
 
     const int result = rig.OpenSettings([](TfrmEinstell &dialog) {
         StepCount(dialog, Qt::Key_Up, 1);
-        TypeValues(dialog, {"7x"});
+        TypeValues(dialog, {"7"});
         QTest::mouseClick(ChildNamed<QCheckBox>(dialog, "CbxUseTimer"), Qt::LeftButton);
         QTest::keyClick(ChildNamed<QSlider>(dialog, "TbrSpeed"), Qt::Key_End);
     });
@@ -397,14 +604,14 @@ void tst_UEinstell::closedByTheWindowSystemHandsOverNothing()
         QCOMPARE(Held().AnzWerte, 6);
         QCOMPARE(Held().Werte[1], 7);
         QCOMPARE(ChildNamed<ValueGrid>(dialog, "SAusgabe")->Cells(1, ValueGrid::kValueRow),
-                 QStringLiteral("7x"));
+                 QStringLiteral("7"));
         QVERIFY(ChildNamed<QCheckBox>(dialog, "CbxUseTimer")->isChecked());
         QCOMPARE(ChildNamed<QSlider>(dialog, "TbrSpeed")->value(), 20000);
     });
 }
 
-// The third cell still shows a text that is no integer when OK is pressed:
-// its last accepted value goes to the worker.
+// The third cell's text is no integer: it is not taken, and the cell's value
+// before it, 0, goes to the worker.
 void tst_UEinstell::runSortsTheValuesChosenInTheDialog()
 {
     ProgramRig rig;
@@ -414,7 +621,7 @@ void tst_UEinstell::runSortsTheValuesChosenInTheDialog()
         QTest::mouseClick(ChildNamed<QPushButton>(dialog, "cmdSave"), Qt::LeftButton);
     });
 
-    QCOMPARE(rig.RunThrough(), RecordedPauses(MakeValues({3, -1, 2}), 3));
+    QCOMPARE(rig.RunThrough(), RecordedPauses(MakeValues({3, -1, 0}), 3));
 }
 
 // The dialog closed by the window system after a run: the worker still holds

@@ -1,6 +1,7 @@
 #include "ChildNamed.h"
 #include "HandshakeLatch.h"
 #include "ProgramRig.h"
+#include "ScrollingContent.h"
 #include "ServeUntil.h"
 #include "SystemColors.h"
 #include "TQuicksort.h"
@@ -13,6 +14,8 @@
 
 #include <QAccessible>
 #include <QElapsedTimer>
+#include <QPainter>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <optional>
@@ -53,6 +56,8 @@ private slots:
     void closingEndsPromptly();
     void walkGoesOnBehindTheInfoDialog();
     void accessibleNamesFollowTheState();
+    void scrollsOnlyWhereTheScreenIsSmallerThanTheLayout_data();
+    void scrollsOnlyWhereTheScreenIsSmallerThanTheLayout();
 };
 
 void tst_UMain::startState()
@@ -401,6 +406,62 @@ void tst_UMain::accessibleNamesFollowTheState()
     }
     QCOMPARE(selected,
              QStringList{ChildNamed<ListingView>(main, "lbxQuickSource")->item(2)->text()});
+}
+
+void tst_UMain::scrollsOnlyWhereTheScreenIsSmallerThanTheLayout_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<bool>("across");
+    QTest::addColumn<bool>("down");
+    QTest::newRow("1366 x 768") << QSize(1366, 768) << false << false;
+    QTest::newRow("1024 x 768, the layout") << QSize(1024, 768) << false << false;
+    // The bar down takes room across.
+    QTest::newRow("1024 x 600") << QSize(1024, 600) << true << true;
+    QTest::newRow("800 x 600") << QSize(800, 600) << true << true;
+    QTest::newRow("1280 x 600") << QSize(1280, 600) << false << true;
+}
+
+// Where the window is at least as large as its layout it is pixel for pixel
+// what its controls draw on the window's background at their places, with
+// nothing of the scrolling between: no frame, no scroll bar, no offset.
+// Where it is smaller, the content keeps the layout's size, the band at its
+// foot, and scroll bars appear.
+void tst_UMain::scrollsOnlyWhereTheScreenIsSmallerThanTheLayout()
+{
+    QFETCH(QSize, window);
+    QFETCH(bool, across);
+    QFETCH(bool, down);
+    const QSize layout(1024, 768);
+    constexpr int kBandMargin = 8;
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    main.showNormal();
+    main.resize(window);
+    auto *scroller = main.findChild<ScrollingContent *>();
+    QVERIFY(scroller);
+    QWidget &content = scroller->Content();
+    // The scroll bars settle once the resized window has been laid out.
+    QVERIFY(ServeUntil([&] {
+        return main.size() == window
+            && content.size() == scroller->viewport()->size().expandedTo(layout)
+            && scroller->horizontalScrollBar()->isVisible() == across
+            && scroller->verticalScrollBar()->isVisible() == down;
+    }));
+    const auto *band = main.findChild<QWidget *>(QStringLiteral("GbxUeberblick"));
+    QCOMPARE(band->geometry().bottom() + 1 + kBandMargin, content.height());
+    if (across || down)
+        return;
+
+    QImage today(window, QImage::Format_RGB32);
+    today.fill(main.palette().color(QPalette::Window));
+    for (QWidget *control : content.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control->isVisible())
+            control->render(&today, control->pos(), QRegion(),
+                            QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    const QImage shown = main.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), window);
+    QVERIFY(shown == today);
 }
 
 QTEST_MAIN(tst_UMain)

@@ -285,6 +285,13 @@
     </message>
 </context>
 <context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>„%1“ gibt es schon. Soll die Datei ersetzt werden?</source>
+        <translation>“%1” already exists. Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
     <name>StepSizeTexts</name>
     <message>
         <source>Schrittweite:</source>
@@ -455,6 +462,10 @@
     <message>
         <source>Schließt das Fenster (Esc).</source>
         <translation>Closes the window (Esc).</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt konnte nicht gedruckt werden: Die Datei „%1“ wurde nicht geschrieben (%2).</source>
+        <translation>The worksheet could not be printed: the file “%1” was not written (%2).</translation>
     </message>
 </context>
 <context>
@@ -879,6 +890,21 @@
     <message>
         <source>Wert %1</source>
         <translation>Value %1</translation>
+    </message>
+</context>
+<context>
+    <name>ValueGrid</name>
+    <message>
+        <source>Nicht übernommen: „%1“ ist keine ganze Zahl von -2147483648 bis 2147483647; F[%2] bleibt %3.</source>
+        <translation>Not taken: “%1” is not a whole number from -2147483648 to 2147483647; F[%2] stays %3.</translation>
+    </message>
+    <message>
+        <source>Nichts eingefügt: „%1“ ist keine ganze Zahl.</source>
+        <translation>Nothing pasted: “%1” is not a whole number.</translation>
+    </message>
+    <message>
+        <source>Nichts eingefügt: höchstens %1 Werte.</source>
+        <translation>Nothing pasted: at most %1 values.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,6 @@ void ValueCellDelegate::setEditorData(QWidget *editor, const QModelIndex &index)
 void ValueCellDelegate::destroyEditor(QWidget *editor, const QModelIndex &index) const
 {
     if (const auto *lineEdit = qobject_cast<QLineEdit *>(editor))
-        emit EditTextChanged(index, lineEdit->text());
+        emit EditEnded(index, lineEdit->text());
     QStyledItemDelegate::destroyEditor(editor, index);
 }

@@ -10,8 +10,8 @@
 // is clipped at its edges.
 //
 // A cell is edited in a line edit that reports each change of its text, with
-// the cell already holding the new text, and its final text once more when it
-// closes, however it closes. While it is open it behaves as any line edit:
+// the cell already holding the new text, and its final text when it closes,
+// however it closes. While it is open it behaves as any line edit:
 // writing each keystroke into the cell never writes the cell back into the
 // editor, so its cursor, selection and undo history stay as the user left them.
 class ValueCellDelegate : public QStyledItemDelegate
@@ -30,4 +30,5 @@ public:
 
 signals:
     void EditTextChanged(const QModelIndex &cell, const QString &text) const;
+    void EditEnded(const QModelIndex &cell, const QString &text) const;
 };
