@@ -3,6 +3,7 @@
 #include "TestSeam.h"
 
 #include "ServeUntil.h"
+#include "SolidPagesStyle.h"
 #include "SurfaceView.h"
 #include "TCanvas.h"
 #include "TQuicksort.h"
@@ -20,8 +21,9 @@ constexpr int kMaxPressesPerRun = 500;
 } // namespace
 
 ProgramRig::ProgramRig()
-    : mainWindow(std::make_unique<TfrmMain>())
 {
+    SolidPagesStyle::UseUnderThreadSanitizer();
+    mainWindow = std::make_unique<TfrmMain>();
     // Before the window is first shown, which creates the worker.
     TestSeam::SetProbes(mainWindow->Session(),
                         SessionProbes{[this](HandshakePoint point) {
