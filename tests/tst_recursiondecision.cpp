@@ -415,6 +415,8 @@ void tst_RecursionDecision::roundAsksInTurnAndCountsFirstAnswers()
     QCOMPARE(round.Open()->Text, kCalls);
     QStringList open;
     for (const qint32 answer : answers) {
+        if (!round.Open())
+            break;
         round.Answer(answer);
         open << (round.Open() ? round.Open()->Text : QStringLiteral("-"));
     }
