@@ -8,6 +8,7 @@ enum class Aid {
     None,
     Predictions, // "Vorhersagen abfragen"
     Decisions, // "Selbst zerlegen"
+    Recursion, // "Rekursion verfolgen"
 };
 
 // What an aid asks at one pause, in the one shape that the round, the
@@ -24,6 +25,8 @@ struct AidQuestion
     Aid By = Aid::None;
     // The pause at which it is asked, from 0.
     qint32 Pause = 0;
+    // Its place among the questions its pause asks in turn, from 0.
+    qint32 Turn = 0;
     QString Text;
     QList<Answer> Answers;
     /* 0 <= RightAnswer < Answers.size() */

@@ -20,14 +20,25 @@ void AidRound::PauseOnView(bool asking)
 {
     ++reached;
     Close();
-    if (asking && reached < pauses.size())
-        open = table.At(pauses, reached);
+    if (asking && reached < pauses.size()) {
+        toCome = table.At(pauses, reached);
+        OpenNext();
+    }
 }
 
 void AidRound::Close()
 {
     open.reset();
+    toCome.clear();
     tried = false;
+}
+
+void AidRound::OpenNext()
+{
+    open.reset();
+    tried = false;
+    if (!toCome.isEmpty())
+        open = toCome.takeFirst();
 }
 
 QString AidRound::Answer(qint32 chosen)
@@ -41,7 +52,7 @@ QString AidRound::Answer(qint32 chosen)
         rightAtFirstTry += right ? 1 : 0;
     }
     if (right || !open->WalkWaits)
-        Close();
+        OpenNext();
     return feedback;
 }
 

@@ -11,7 +11,7 @@
 // at most one at a time, the question open now, and the feedback and score
 // of the latest answer. A question of the predictions only listens; one
 // the learner answers in the walk's place holds the walk until it is
-// answered right.
+// answered right, and so do the ones its pause asks after it.
 class AidRounds
 {
 public:
@@ -47,8 +47,9 @@ private:
     // The round whose question is open, if any.
     AidRound *Asking();
 
-    std::array<AidRound, 2> rounds{AidRound(AidTable::Predictions()),
-                                   AidRound(AidTable::Decisions())};
+    std::array<AidRound, 3> rounds{AidRound(AidTable::Predictions()),
+                                   AidRound(AidTable::Decisions()),
+                                   AidRound(AidTable::Recursion())};
     Aid active = Aid::None;
     QString feedback;
     QString score;

@@ -2,39 +2,43 @@
 
 #include "PartitionDecision.h"
 #include "PredictionQuestion.h"
+#include "RecursionDecision.h"
 
 namespace {
 
-std::optional<AidQuestion> PredictionAt(const QList<WalkPause> &pauses, qint32 index)
+QList<AidQuestion> PredictionAt(const QList<WalkPause> &pauses, qint32 index)
 {
     const std::optional<PredictionQuestion> question = PredictionQuestion::At(pauses, index);
     if (!question)
-        return std::nullopt;
-    AidQuestion asked{Aid::Predictions, index, question->Text, {}, question->RightAnswer,
-                      question->Reason, 0,     false};
+        return {};
+    AidQuestion asked{.By = Aid::Predictions,
+                      .Pause = index,
+                      .Text = question->Text,
+                      .Answers = {},
+                      .RightAnswer = question->RightAnswer,
+                      .Reason = question->Reason};
     for (const PredictionQuestion::Answer &answer : question->Answers)
         asked.Answers.append({answer.Caption, answer.AccessibleName});
     if (question->AsksForPosition())
         asked.FirstPosition = question->FirstPosition;
-    return asked;
+    return {asked};
 }
 
-std::optional<AidQuestion> DecisionAfter(const QList<WalkPause> &pauses, qint32 index)
+QList<AidQuestion> DecisionAfter(const QList<WalkPause> &pauses, qint32 index)
 {
     const std::optional<PartitionDecision> decision = PartitionDecision::After(pauses, index);
     if (!decision)
-        return std::nullopt;
-    AidQuestion asked{Aid::Decisions,
-                      decision->Pause,
-                      decision->Text,
-                      {},
-                      decision->RightAnswer,
-                      decision->Reason,
-                      0,
-                      true};
+        return {};
+    AidQuestion asked{.By = Aid::Decisions,
+                      .Pause = decision->Pause,
+                      .Text = decision->Text,
+                      .Answers = {},
+                      .RightAnswer = decision->RightAnswer,
+                      .Reason = decision->Reason,
+                      .WalkWaits = true};
     for (const QString &caption : decision->Answers)
         asked.Answers.append({caption, caption});
-    return asked;
+    return {asked};
 }
 
 } // namespace
@@ -52,5 +56,13 @@ const AidTable &AidTable::Decisions()
     static const AidTable table{
         Aid::Decisions, DecisionAfter, false, "DecisionRound",
         QT_TRANSLATE_NOOP("DecisionRound", "Selbst zerlegt: %1 von %2 auf Anhieb richtig")};
+    return table;
+}
+
+const AidTable &AidTable::Recursion()
+{
+    static const AidTable table{
+        Aid::Recursion, RecursionDecision::After, false, "RecursionDecision",
+        QT_TRANSLATE_NOOP("RecursionDecision", "Rekursion: %1 von %2 auf Anhieb richtig")};
     return table;
 }

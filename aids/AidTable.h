@@ -3,17 +3,15 @@
 #include "AidQuestion.h"
 #include "RunLookAhead.h"
 
-#include <optional>
-
 // One aid as a table: at which pauses of a run it asks what, and how its
 // score reads. A round (AidRound) asks from it; an aid more is a table more.
 struct AidTable
 {
     Aid Of = Aid::None;
-    // The question asked at pause `index` (from 0) of the run whose pauses
-    // are `pauses`, if that pause asks one.
+    // The questions asked in turn at pause `index` (from 0) of the run whose
+    // pauses are `pauses`; none where that pause asks nothing.
     /* 0 <= index < pauses.size() */
-    std::optional<AidQuestion> (*At)(const QList<WalkPause> &pauses, qint32 index) = nullptr;
+    QList<AidQuestion> (*At)(const QList<WalkPause> &pauses, qint32 index) = nullptr;
     // Asking its question clears the feedback to the answer before; else the
     // feedback stays for the learner to finish reading.
     bool ClearsFeedback = false;
@@ -28,4 +26,7 @@ struct AidTable
     // "Selbst zerlegen": the partition's decisions that follow a pause,
     // which the learner makes in the walk's place.
     static const AidTable &Decisions();
+    // "Rekursion verfolgen": once a call's loop has ended, which parts get a
+    // call, their bounds and who goes on, asked in turn in the walk's place.
+    static const AidTable &Recursion();
 };

@@ -4,6 +4,7 @@
 #include "PredictionQuestion.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -20,6 +21,21 @@ QString Tr(const char *text)
 QString Number(qint32 value)
 {
     return QString::number(value);
+}
+
+// A decision the walk waits for, its answers named by their captions.
+AidQuestion Decision(const QString &text, const QStringList &answers, qint32 right,
+                     const QString &reason)
+{
+    AidQuestion decision{.By = Aid::Recursion,
+                         .Text = text,
+                         .Answers = {},
+                         .RightAnswer = right,
+                         .Reason = reason,
+                         .WalkWaits = true};
+    for (const QString &answer : answers)
+        decision.Answers.append({answer, answer});
+    return decision;
 }
 
 QString NameOf(const CallState &call)
@@ -89,7 +105,7 @@ QList<CallState> CallersOf(const QList<WalkPause> &pauses, qint32 index)
     return callers;
 }
 
-RecursionDecision NestedCalls(const LoopEnd &end)
+AidQuestion NestedCalls(const LoopEnd &end)
 {
     PredictionQuestion::CallsMade made;
     for (const WalkStep &call : end.nestedCalls) {
@@ -98,12 +114,10 @@ RecursionDecision NestedCalls(const LoopEnd &end)
     }
     // The answers and the reason are those of the decisions of the
     // partition; the question has words of its own in English.
-    return {.Decides = RecursionDecision::Kind::NestedCalls,
-            .Text = Tr(QT_TRANSLATE_NOOP("RecursionDecision",
-                                         "Für welche Teilmengen folgt ein neuer Aufruf?")),
-            .Answers = PredictionQuestion::CallAnswers(),
-            .RightAnswer = made.Answer(),
-            .Reason = PredictionQuestion::CallsReason(end.call, made.left, made.right)};
+    return Decision(
+        Tr(QT_TRANSLATE_NOOP("RecursionDecision", "Für welche Teilmengen folgt ein neuer Aufruf?")),
+        PredictionQuestion::CallAnswers(), made.Answer(),
+        PredictionQuestion::CallsReason(end.call, made.left, made.right));
 }
 
 // The bounds learners often give a call instead of its own, first to last:
@@ -135,7 +149,7 @@ QList<Bounds> OfferedBounds(const Bounds &right, const QList<Bounds> &guesses)
     return offered;
 }
 
-RecursionDecision BoundsOf(const LoopEnd &end, const WalkStep &call)
+AidQuestion BoundsOf(const LoopEnd &end, const WalkStep &call)
 {
     const bool left = call.Kind == StepKind::LeftCallFollows;
     const Bounds right{call.A, call.B};
@@ -158,12 +172,7 @@ RecursionDecision BoundsOf(const LoopEnd &end, const WalkStep &call)
                                "Rechts folgt %1, denn die rechte Teilmenge reicht von PosL = %2 "
                                "bis GrenzeR = %3."))
               .arg(name, Number(end.call.PosL), Number(end.call.GrenzeR));
-    return {.Decides
-            = left ? RecursionDecision::Kind::LeftBounds : RecursionDecision::Kind::RightBounds,
-            .Text = text,
-            .Answers = answers,
-            .RightAnswer = qint32(offered.indexOf(right)),
-            .Reason = reason};
+    return Decision(text, answers, qint32(offered.indexOf(right)), reason);
 }
 
 // Which of its callers goes on once the call of pause `index` has returned,
@@ -205,7 +214,7 @@ GoingOn WhoGoesOn(const QList<WalkPause> &pauses, qint32 index, const QList<Call
 // Asked where the call of pause `index` makes no call and so returns at
 // once: one answer for each call it was called from, nearest first, and one
 // for the run's end.
-RecursionDecision GoesOn(const QList<WalkPause> &pauses, qint32 index)
+AidQuestion GoesOn(const QList<WalkPause> &pauses, qint32 index)
 {
     const QList<CallState> callers = CallersOf(pauses, index);
     QStringList answers;
@@ -213,42 +222,29 @@ RecursionDecision GoesOn(const QList<WalkPause> &pauses, qint32 index)
         answers.append(NameOf(caller));
     answers.append(Tr(QT_TRANSLATE_NOOP("RecursionDecision", "Keiner: der Lauf ist fertig")));
     const GoingOn goingOn = WhoGoesOn(pauses, index, callers);
-    return {.Decides = RecursionDecision::Kind::GoesOn,
-            .Text
-            = Tr(QT_TRANSLATE_NOOP("RecursionDecision", "Welcher Aufruf macht nach %1 weiter?"))
-                  .arg(NameOf(pauses.at(index).Call)),
-            .Answers = answers,
-            .RightAnswer = goingOn.caller,
-            .Reason = goingOn.reason};
+    return Decision(
+        Tr(QT_TRANSLATE_NOOP("RecursionDecision", "Welcher Aufruf macht nach %1 weiter?"))
+            .arg(NameOf(pauses.at(index).Call)),
+        answers, goingOn.caller, goingOn.reason);
 }
 
 } // namespace
 
-QString RecursionDecision::Feedback(qint32 chosen) const
-{
-    return PredictionQuestion::Verdict(chosen == RightAnswer) + Reason;
-}
-
-QList<RecursionDecision> RecursionDecision::After(const QList<WalkPause> &pauses, qint32 index)
+QList<AidQuestion> RecursionDecision::After(const QList<WalkPause> &pauses, qint32 index)
 {
     if (pauses.at(index).Step.Kind != StepKind::LoopEnds)
         return {};
     const LoopEnd end{pauses.at(index).Call, PivotPosition(pauses, index),
                       NestedCallsAfter(pauses, index)};
-    QList<RecursionDecision> decisions{NestedCalls(end)};
+    QList<AidQuestion> decisions{NestedCalls(end)};
     for (const WalkStep &call : end.nestedCalls)
         decisions.append(BoundsOf(end, call));
     const bool firstCall = end.call.Ebene == 1;
     if (end.nestedCalls.isEmpty() && !firstCall)
         decisions.append(GoesOn(pauses, index));
-    for (RecursionDecision &decision : decisions)
-        decision.Pause = index;
+    for (qint32 turn = 0; turn < decisions.size(); ++turn) {
+        decisions[turn].Pause = index;
+        decisions[turn].Turn = turn;
+    }
     return decisions;
-}
-
-QString RecursionDecision::ScoreText(qint32 rightAtFirstTry, qint32 answered)
-{
-    return Tr(QT_TRANSLATE_NOOP("RecursionDecision", "Rekursion: %1 von %2 auf Anhieb richtig"))
-        .arg(rightAtFirstTry)
-        .arg(answered);
 }

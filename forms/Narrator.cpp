@@ -3,6 +3,8 @@
 #include "Announcer.h"
 #include "RunSession.h"
 
+#include <utility>
+
 Narrator::Narrator(RunSession &session, Announcer &announcer)
     : session(session)
     , announcer(announcer)
@@ -21,7 +23,9 @@ void Narrator::TellEntry()
     announcer.Say(view.Picture);
 }
 
-// Said once when it opens; a decision stays open after a wrong answer.
+// Said once when it opens; a decision stays open after a wrong answer. One
+// that the right answer to its pause's decision before opens is said after
+// that answer's feedback and score.
 void Narrator::TellQuestion()
 {
     const auto &question = session.Aids().OpenQuestion();
@@ -30,14 +34,20 @@ void Narrator::TellQuestion()
         return;
     }
     const QString &text = question->Text;
-    if (openTold != text)
-        announcer.Say(text);
+    if (openTold != text) {
+        if (question->Turn > 0)
+            nextInTurn = text;
+        else
+            announcer.Say(text);
+    }
     openTold = text;
 }
 
 void Narrator::TellAnswer()
 {
-    const QStringList told{session.Aids().Feedback(), session.Aids().Score()};
+    QStringList told{session.Aids().Feedback(), session.Aids().Score()};
+    if (!nextInTurn.isEmpty())
+        told << std::exchange(nextInTurn, {});
     if (session.State().Current == RunSession::Phase::Walking) {
         held = told;
         return;

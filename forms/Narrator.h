@@ -17,7 +17,9 @@ class RunSession;
 // as one utterance, so that nothing cuts off the step's words.
 //
 // A right decision lets the walk go on at once: its feedback is said with
-// the entry the walk comes to, before that entry's words.
+// the entry the walk comes to, before that entry's words. Where it opens
+// its pause's next decision instead, that decision is said after the
+// feedback and score.
 //
 // UI thread only.
 class Narrator : public QObject
@@ -36,6 +38,9 @@ private:
     Announcer &announcer;
     // The question or decision told last, while it is open.
     std::optional<QString> openTold;
+    // A pause's next decision, opened by the right answer to the one before,
+    // until that answer's feedback and score are said.
+    QString nextInTurn;
     // The feedback and score of a right decision, until the walk's next entry.
     QStringList held;
 };

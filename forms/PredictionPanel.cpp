@@ -12,9 +12,12 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 
+#include <array>
 #include <utility>
 
 namespace {
+
+constexpr std::array kAids{Aid::Predictions, Aid::Decisions, Aid::Recursion};
 
 // Position answers lie in rows of this many buttons; word answers in two columns.
 constexpr int kPositionColumns = 5;
@@ -42,9 +45,8 @@ PredictionPanel::PredictionPanel(RunSession &session, const PredictionControls &
         digitKeys << key;
     }
     controls.picture->installEventFilter(this);
-    controls.ask->installEventFilter(this);
-    controls.decide->installEventFilter(this);
-    for (const Aid aid : {Aid::Predictions, Aid::Decisions}) {
+    for (const Aid aid : kAids) {
+        BoxOf(aid)->installEventFilter(this);
         connect(BoxOf(aid), &QCheckBox::toggled, &session,
                 [&session, aid](bool asks) { session.SetAidAsking(aid, asks); });
     }
@@ -57,7 +59,7 @@ PredictionPanel::PredictionPanel(RunSession &session, const PredictionControls &
 void PredictionPanel::ShowActiveAid()
 {
     const Aid active = session.Aids().Active();
-    for (const Aid aid : {Aid::Predictions, Aid::Decisions}) {
+    for (const Aid aid : kAids) {
         QCheckBox *box = BoxOf(aid);
         const QSignalBlocker quiet(box);
         box->setChecked(active == aid);
@@ -66,7 +68,16 @@ void PredictionPanel::ShowActiveAid()
 
 QCheckBox *PredictionPanel::BoxOf(Aid aid) const
 {
-    return aid == Aid::Decisions ? controls.decide : controls.ask;
+    switch (aid) {
+    case Aid::Decisions:
+        return controls.decide;
+    case Aid::Recursion:
+        return controls.follow;
+    case Aid::None:
+    case Aid::Predictions:
+        break;
+    }
+    return controls.ask;
 }
 
 void PredictionPanel::AnswerPosition(qint32 position)
@@ -78,7 +89,7 @@ void PredictionPanel::AnswerPosition(qint32 position)
 
 bool PredictionPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == controls.ask || watched == controls.decide)
+    if ((watched == controls.ask || watched == controls.decide || watched == controls.follow)
         && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -109,7 +120,8 @@ void PredictionPanel::ShowQuestion()
     for (QShortcut *key : std::as_const(digitKeys))
         key->setEnabled(question && question->AsksForPosition());
     // After a wrong answer a question the walk waits for stays, and so do its answers.
-    if (question && question->WalkWaits && question->Pause == decisionOnView)
+    if (question && question->WalkWaits
+        && std::pair(question->Pause, question->Turn) == decisionOnView)
         return;
     const bool answerHadFocus = AnswerHasFocus();
     // A right answer lets the walk go on: the answers hold the focus until it pauses.
@@ -139,7 +151,7 @@ void PredictionPanel::ShowQuestion()
 void PredictionPanel::ShowAnswersOf(const AidQuestion &question)
 {
     if (question.WalkWaits)
-        decisionOnView = question.Pause;
+        decisionOnView = std::pair(question.Pause, question.Turn);
     int widest = 0;
     for (const AidQuestion::Answer &answer : question.Answers) {
         QPushButton *button = NewAnswer(answer.Caption, answer.AccessibleName);

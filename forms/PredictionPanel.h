@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <optional>
+#include <utility>
 
 class QCheckBox;
 class QGridLayout;
@@ -21,6 +22,7 @@ struct PredictionControls
 {
     QCheckBox *ask = nullptr; // "Vorhersagen abfragen"
     QCheckBox *decide = nullptr; // "Selbst zerlegen"
+    QCheckBox *follow = nullptr; // "Rekursion verfolgen"
     QLabel *question = nullptr;
     QWidget *answers = nullptr; // holds the answer buttons ...
     QGridLayout *answerLayout = nullptr; // ... laid out here
@@ -31,18 +33,18 @@ struct PredictionControls
     QWidget *column = nullptr; // the "Lernhilfen" column
 };
 
-// Asking the learner to predict the walk, or to make its decisions: the two
-// check boxes, which show the aid the session lets ask, and the question area they
-// share: the question, its answer buttons, the feedback and the score. A
-// prediction is answered with a button, a digit key (0 for 10), or a click
-// on the value's cell in the current call's panel; a decision with a button.
-// It shows the session's open question or decision and hands the answers to
-// it; the session decides when either opens and closes.
+// Asking the learner to predict the walk, to make its decisions, or to follow
+// its recursion: the three check boxes, which show the aid the session lets ask, and the question
+// area they share: the question, its answer buttons, the feedback and the score. A prediction is
+// answered with a button, a digit key (0 for 10), or a click on the value's cell in the current
+// call's panel; a decision with a button. It shows the session's open question or decision and
+// hands the answers to it; the session decides when either opens and closes.
 //
 // Keyboard: a decision that opens while the focus is on the step button or
 // in the column takes the focus to its first answer. The answers of a
 // decision answered right keep the focus while the walk goes on; at the next
-// pause the next decision's first answer takes it, or the step button.
+// pause the next decision's first answer takes it, or the step button. A
+// right answer that opens its pause's next decision gives it the focus at once.
 //
 // UI thread only.
 class PredictionPanel : public QObject
@@ -55,7 +57,7 @@ public:
 
 protected:
     // A click on the picture answers with the cell it hits; Return ticks
-    // either check box, as it presses every aid.
+    // any of the check boxes, as it presses every aid.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -87,8 +89,9 @@ private:
     // The open question's or decision's answers, in its order (while the
     // walk goes on after a right decision, that decision's).
     QList<QPushButton *> answerButtons;
-    // The pause of the question the walk waits for whose answers are on view.
-    std::optional<qint32> decisionOnView;
+    // The pause and turn of the question the walk waits for whose answers
+    // are on view.
+    std::optional<std::pair<qint32, qint32>> decisionOnView;
     // How many times answers were built: a button answers only while its
     // question is open, never one asked after it.
     qint32 answersBuilt = 0;

@@ -78,8 +78,8 @@ TfrmMain::TfrmMain(QWidget *parent)
         *this);
     predictions = std::make_unique<PredictionPanel>(
         session,
-        PredictionControls{ui->chkVorhersagen, ui->chkSelbstZerlegen, ui->lblFrage,
-                           ui->PnlAntworten, ui->LayAntworten, ui->lblRueckmeldung,
+        PredictionControls{ui->chkVorhersagen, ui->chkSelbstZerlegen, ui->chkRekursion,
+                           ui->lblFrage, ui->PnlAntworten, ui->LayAntworten, ui->lblRueckmeldung,
                            ui->lblPunktestand, ui->ImgDarstell, ui->cmdNext, ui->GbxLernhilfen},
         *this);
     overview = std::make_unique<OverviewBand>(

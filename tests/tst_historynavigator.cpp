@@ -219,6 +219,7 @@ void tst_HistoryNavigator::columnRightOfTheWindowsControls()
                                     ChildNamed<QPushButton>(main, "cmdArbeitsblatt"),
                                     ChildNamed<QCheckBox>(main, "chkVorhersagen"),
                                     ChildNamed<QCheckBox>(main, "chkSelbstZerlegen"),
+                                    ChildNamed<QCheckBox>(main, "chkRekursion"),
                                     ChildNamed<QPushButton>(main, "cmdHilfe"),
                                     ChildNamed<QSlider>(main, "sldSchritt"),
                                     ChildNamed<QComboBox>(main, "cboBeispielwerte"),

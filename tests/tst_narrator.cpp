@@ -39,6 +39,8 @@ void Act(ProgramRig &rig, const QString &action)
         ChildNamed<QPushButton>(main, "cmdSchrittZurueck")->click();
     else if (action == QLatin1String("ask"))
         ChildNamed<QCheckBox>(main, "chkVorhersagen")->setChecked(true);
+    else if (action == QLatin1String("follow"))
+        ChildNamed<QCheckBox>(main, "chkRekursion")->setChecked(true);
     else if (action.startsWith(QLatin1String("answer ")))
         TestSeam::AnswerButtons(main).at(action.mid(7).toInt() - 1)->click();
     else
@@ -92,6 +94,14 @@ void tst_Narrator::eventsOfAnAction_data()
         << QString()
         << QStringList{"Leider nicht. PosL bleibt bei F[1] = 3 stehen, denn 3 ist nicht kleiner "
                        "als das Pivotelement 1. Vorhersagen: 0 von 1 richtig."};
+    QStringList toFirstLoopEnd{"follow"};
+    for (int press = 0; press < 13; ++press)
+        toFirstLoopEnd << "press";
+    QTest::newRow("a right answer opens its pause's next decision: said after the score")
+        << toFirstLoopEnd << "answer 3" << text << QString()
+        << QStringList{"Richtig! Links folgt nichts, denn 1 ist nicht kleiner als PosR = 1. "
+                       "Rechts folgt QuickSort(2,3), denn PosL = 2 ist kleiner als 3. Rekursion: "
+                       "1 von 1 auf Anhieb richtig. Mit welchen Grenzen folgt der rechte Aufruf?"};
 }
 
 void tst_Narrator::eventsOfAnAction()

@@ -1,3 +1,4 @@
+#include "AidRound.h"
 #include "ProgramTranslators.h"
 #include "RecursionDecision.h"
 #include "RunLookAhead.h"
@@ -9,7 +10,8 @@
 // has ended: which parts get a new call, the bounds of each call that
 // follows, and which call goes on once a call that makes none returns, with
 // the answers offered in their order, the right answer and its reason, all
-// read from the walk's own pauses. Every expectation is traced by hand
+// read from the walk's own pauses; and the round that asks them in turn,
+// counting the first answer to each. Every expectation is traced by hand
 // through the listing.
 class tst_RecursionDecision : public QObject
 {
@@ -25,13 +27,12 @@ private slots:
     void whoGoesOn_data();
     void whoGoesOn();
     void feedbackGivesTheVerdictThenTheReason();
-    void scoreCountsTheRightFirstAnswers();
+    void roundAsksInTurnAndCountsFirstAnswers_data();
+    void roundAsksInTurnAndCountsFirstAnswers();
     void inEnglish();
 };
 
 namespace {
-
-using Kind = RecursionDecision::Kind;
 
 const QString kCalls = QStringLiteral("Für welche Teilmengen folgt ein neuer Aufruf?");
 const QString kLeftBounds = QStringLiteral("Mit welchen Grenzen folgt der linke Aufruf?");
@@ -42,6 +43,28 @@ QString GoesOnAfter(const char *call)
     return QStringLiteral("Welcher Aufruf macht nach %1 weiter?").arg(QLatin1String(call));
 }
 
+// What a decision decides, told by its question.
+enum class Kind { NestedCalls, LeftBounds, RightBounds, GoesOn };
+
+Kind KindOf(const AidQuestion &decision)
+{
+    if (decision.Text == kCalls)
+        return Kind::NestedCalls;
+    if (decision.Text == kLeftBounds)
+        return Kind::LeftBounds;
+    if (decision.Text == kRightBounds)
+        return Kind::RightBounds;
+    return Kind::GoesOn;
+}
+
+QStringList Captions(const AidQuestion &decision)
+{
+    QStringList captions;
+    for (const AidQuestion::Answer &answer : decision.Answers)
+        captions << answer.Caption;
+    return captions;
+}
+
 // The questions asked in turn after pause k - 1, as "Schritt k: first |
 // second | ...", k as the step counter reads it.
 QString InTurn(qint32 step, const QStringList &questions)
@@ -50,19 +73,19 @@ QString InTurn(qint32 step, const QStringList &questions)
 }
 
 // "Schritt k: question answer / answer / ... => right answer: reason".
-QString Written(const RecursionDecision &decision)
+QString Written(const AidQuestion &decision)
 {
+    const QStringList answers = Captions(decision);
     return QStringLiteral("Schritt %1: %2 %3 => %4: %5")
         .arg(decision.Pause + 1)
-        .arg(decision.Text, decision.Answers.join(QStringLiteral(" / ")),
-             decision.Answers.value(decision.RightAnswer, QStringLiteral("(none)")),
-             decision.Reason);
+        .arg(decision.Text, answers.join(QStringLiteral(" / ")),
+             answers.value(decision.RightAnswer, QStringLiteral("(none)")), decision.Reason);
 }
 
-QList<RecursionDecision> DecisionsOfRun(const QList<qint32> &values)
+QList<AidQuestion> DecisionsOfRun(const QList<qint32> &values)
 {
     const QList<WalkPause> pauses = RunLookAhead::Of(RunOf(values));
-    QList<RecursionDecision> decisions;
+    QList<AidQuestion> decisions;
     for (qint32 pause = 0; pause < pauses.size(); ++pause)
         decisions.append(RecursionDecision::After(pauses, pause));
     return decisions;
@@ -71,8 +94,8 @@ QList<RecursionDecision> DecisionsOfRun(const QList<qint32> &values)
 QStringList WrittenOfKinds(const QList<qint32> &values, const QList<Kind> &kinds)
 {
     QStringList written;
-    for (const RecursionDecision &decision : DecisionsOfRun(values)) {
-        if (kinds.contains(decision.Decides))
+    for (const AidQuestion &decision : DecisionsOfRun(values)) {
+        if (kinds.contains(KindOf(decision)))
             written << Written(decision);
     }
     return written;
@@ -121,9 +144,13 @@ void tst_RecursionDecision::decisionsInTurn()
     QStringList asked;
     for (qint32 pause = 0; pause < pauses.size(); ++pause) {
         QStringList questions;
-        for (const RecursionDecision &decision : RecursionDecision::After(pauses, pause)) {
-            if (decision.Pause != pause)
-                questions << QStringLiteral("(belongs to pause %1)").arg(decision.Pause);
+        for (const AidQuestion &decision : RecursionDecision::After(pauses, pause)) {
+            if (decision.Pause != pause || decision.Turn != questions.size()
+                || decision.By != Aid::Recursion || !decision.WalkWaits)
+                questions << QStringLiteral("(belongs to pause %1, turn %2, another aid or lets "
+                                            "the walk go on)")
+                                 .arg(decision.Pause)
+                                 .arg(decision.Turn);
             questions << decision.Text;
         }
         if (!questions.isEmpty())
@@ -339,19 +366,65 @@ void tst_RecursionDecision::whoGoesOn()
 void tst_RecursionDecision::feedbackGivesTheVerdictThenTheReason()
 {
     const QList<WalkPause> pauses = RunLookAhead::Of(RunOf({6, 1, 4, 11, 10}));
-    const QList<RecursionDecision> decisions = RecursionDecision::After(pauses, 14);
+    const QList<AidQuestion> decisions = RecursionDecision::After(pauses, 14);
     QCOMPARE(decisions.size(), 3);
-    const RecursionDecision &rightBounds = decisions.at(2);
+    const AidQuestion &rightBounds = decisions.at(2);
     const QString reason = QStringLiteral("Rechts folgt QuickSort(2,5), denn die rechte Teilmenge "
                                           "reicht von PosL = 2 bis GrenzeR = 5.");
     QCOMPARE(rightBounds.Feedback(0), QStringLiteral("Richtig! ") + reason);
     QCOMPARE(rightBounds.Feedback(2), QStringLiteral("Leider nicht. ") + reason);
 }
 
-void tst_RecursionDecision::scoreCountsTheRightFirstAnswers()
+void tst_RecursionDecision::roundAsksInTurnAndCountsFirstAnswers_data()
 {
-    QCOMPARE(RecursionDecision::ScoreText(3, 5),
-             QStringLiteral("Rekursion: 3 von 5 auf Anhieb richtig"));
+    QTest::addColumn<QList<qint32>>("answers");
+    QTest::addColumn<QStringList>("afterEach"); // the question open after each answer, or "-"
+    QTest::addColumn<QString>("score");
+    // At step 15 of 6 1 4 11 10: "Beide" (3), then QuickSort(1,2) (0) from
+    // QuickSort(1,2) / QuickSort(1,3), then QuickSort(2,5)
+    // (0) from QuickSort(2,5) / QuickSort(3,5) / QuickSort(4,5).
+    QTest::newRow("all right at once: each right answer opens the next, the last closes")
+        << QList<qint32>{3, 0, 0} << QStringList{kLeftBounds, kRightBounds, "-"}
+        << "Rekursion: 3 von 3 auf Anhieb richtig";
+    QTest::newRow("wrong then right: the retry does not count")
+        << QList<qint32>{3, 1, 0, 0} << QStringList{kLeftBounds, kLeftBounds, kRightBounds, "-"}
+        << "Rekursion: 2 von 3 auf Anhieb richtig";
+    QTest::newRow("two wrong tries at the first, then right")
+        << QList<qint32>{0, 1, 3, 0, 0}
+        << QStringList{kCalls, kCalls, kLeftBounds, kRightBounds, "-"}
+        << "Rekursion: 2 von 3 auf Anhieb richtig";
+    QTest::newRow("only the first decision answered: the others do not count yet")
+        << QList<qint32>{2, 3} << QStringList{kCalls, kLeftBounds}
+        << "Rekursion: 0 von 1 auf Anhieb richtig";
+}
+
+// The decisions of one pause open one after the other, each once the one
+// before is answered right; the score counts each by its first answer.
+void tst_RecursionDecision::roundAsksInTurnAndCountsFirstAnswers()
+{
+    QFETCH(QList<qint32>, answers);
+    QFETCH(QStringList, afterEach);
+    QFETCH(QString, score);
+
+    AidRound round(AidTable::Recursion());
+    const QList<WalkPause> pauses = RunLookAhead::Of(RunOf({6, 1, 4, 11, 10}));
+    round.Start(pauses);
+    for (qint32 pause = 0; pause <= 14; ++pause)
+        round.PauseOnView(true);
+    QVERIFY(round.Open());
+    QCOMPARE(round.Open()->Text, kCalls);
+    QStringList open;
+    for (const qint32 answer : answers) {
+        if (!round.Open())
+            break;
+        round.Answer(answer);
+        open << (round.Open() ? round.Open()->Text : QStringLiteral("-"));
+    }
+    QCOMPARE(open, afterEach);
+    QCOMPARE(round.ScoreText(), score);
+    // The next pause asks nothing, and closes what is still open.
+    round.PauseOnView(true);
+    QVERIFY(!round.Open());
 }
 
 // The decisions of 3 1 5 2 9 8 where its first call's loop ends, after its
@@ -364,7 +437,7 @@ void tst_RecursionDecision::inEnglish()
     const QList<WalkPause> pauses = RunLookAhead::Of(RunOf({3, 1, 5, 2, 9, 8}));
     QStringList written;
     for (const qint32 pause : {18, 42, 68}) {
-        for (const RecursionDecision &decision : RecursionDecision::After(pauses, pause))
+        for (const AidQuestion &decision : RecursionDecision::After(pauses, pause))
             written << Written(decision);
     }
     const QString none = QStringLiteral("None: the run is finished");
@@ -401,8 +474,15 @@ void tst_RecursionDecision::inEnglish()
     QCOMPARE(RecursionDecision::After(pauses, 68).at(1).Feedback(0),
              QStringLiteral("Not quite. QuickSort(4,5) was the last open call: the run is "
                             "finished."));
-    QCOMPARE(RecursionDecision::ScoreText(2, 3),
-             QStringLiteral("Recursion: 2 of 3 right at the first try"));
+    // At step 43 the walk asks about the calls ("Keine", 0), then who goes
+    // on (QuickSort(1,6), 1): the first is missed once.
+    AidRound round(AidTable::Recursion());
+    round.Start(pauses);
+    for (qint32 pause = 0; pause <= 42; ++pause)
+        round.PauseOnView(true);
+    for (const qint32 answer : {3, 0, 1})
+        round.Answer(answer);
+    QCOMPARE(round.ScoreText(), QStringLiteral("Recursion: 1 of 2 right at the first try"));
 }
 
 QTEST_GUILESS_MAIN(tst_RecursionDecision)

@@ -869,6 +869,14 @@
         <source>Alle Aufrufe des Laufs; ein Doppelklick oder die Eingabetaste zeigt den ersten Schritt eines Aufrufs.</source>
         <translation>All calls of the run; a double click or Return shows a call&apos;s first step.</translation>
     </message>
+    <message>
+        <source>Fragt am Ende jeder Schleife, welche Aufrufe mit welchen Grenzen folgen und welcher Aufruf danach weitermacht.</source>
+        <translation>Asks at the end of each loop which calls follow with which bounds, and which call goes on after it.</translation>
+    </message>
+    <message>
+        <source>Rekursion verfolgen</source>
+        <translation>Follow the recursion</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPraesentation</name>

@@ -200,6 +200,74 @@ def main():
         run.wait(10)
 
 
+def step_until(ears, text, presses=40):
+    """Alt+Right until text is said."""
+    ears.mark()
+    for _ in range(presses):
+        keys("alt+Right")
+        if ears.expect_one_of(text, timeout=3):
+            return
+        ears.mark()
+    raise Failed("never heard %r" % text)
+
+
+def follow_the_recursion(ears, app):
+    """At the first call's loop end (step 20) the parts, then the bounds of
+    the left call, first missed, and of the right one; at the loop end of
+    QuickSort(1,2) (step 46), after the one at step 33 is passed unanswered,
+    the parts and who goes on."""
+    tab_to(app, "Rekursion verfolgen")
+    keys("space")
+    step_until(ears, "Für welche Teilmengen folgt ein neuer Aufruf?")
+    time.sleep(1)
+    tab_to(app, "Beide")
+    ears.mark()
+    keys("Return")
+    ears.expect("Richtig! Links folgt QuickSort(1,4), denn 1 ist kleiner als PosR = 4.",
+                "Rekursion: 1 von 1 auf Anhieb richtig",
+                "Mit welchen Grenzen folgt der linke Aufruf?")
+    time.sleep(1)
+    tab_to(app, "QuickSort(1,2)", back=True)
+    ears.mark()
+    keys("Return")
+    ears.expect("Leider nicht. Links folgt QuickSort(1,4), denn die linke Teilmenge reicht von "
+                "GrenzeL = 1 bis PosR = 4.", "Rekursion: 1 von 2 auf Anhieb richtig")
+    tab_to(app, "QuickSort(1,4)")
+    ears.mark()
+    keys("Return")
+    ears.expect("Richtig! Links folgt QuickSort(1,4)", "Rekursion: 1 von 2 auf Anhieb richtig",
+                "Mit welchen Grenzen folgt der rechte Aufruf?")
+    time.sleep(1)
+    tab_to(app, "QuickSort(4,6)")
+    ears.mark()
+    keys("Return")
+    ears.expect("Richtig! Rechts folgt QuickSort(4,6), denn die rechte Teilmenge reicht von "
+                "PosL = 4 bis GrenzeR = 6.", "Rekursion: 2 von 3 auf Anhieb richtig")
+
+    # Step 33 asks; going on passes it unanswered. Step 46 asks who goes on.
+    step_until(ears, "Für welche Teilmengen folgt ein neuer Aufruf?")
+    step_until(ears, "Für welche Teilmengen folgt ein neuer Aufruf?")
+    time.sleep(1)
+    tab_to(app, "Keine", back=True)
+    ears.mark()
+    keys("Return")
+    ears.expect("Richtig! Links folgt nichts", "Rekursion: 3 von 4 auf Anhieb richtig",
+                "Welcher Aufruf macht nach QuickSort(1,2) weiter?")
+    time.sleep(1)
+    tab_to(app, "QuickSort(1,6)")
+    ears.mark()
+    keys("Return")
+    ears.expect("Leider nicht. QuickSort(1,4) macht weiter, denn dort folgt noch der rechte "
+                "Aufruf QuickSort(2,4).", "Rekursion: 3 von 5 auf Anhieb richtig")
+    tab_to(app, "QuickSort(1,4)", back=True)
+    ears.mark()
+    keys("Return")
+    ears.expect("Richtig! QuickSort(1,4) macht weiter", "Rekursion: 3 von 5 auf Anhieb richtig")
+    tab_to(app, "Rekursion verfolgen", back=True)
+    keys("space")
+    ears.mark()
+
+
 def steps(ears, app):
     # Before any values are chosen, the disabled step button says why.
     settings(ears, app)
@@ -266,6 +334,8 @@ def steps(ears, app):
     tab_to(app, "Selbst zerlegen", back=True)
     keys("space")
     ears.mark()
+
+    follow_the_recursion(ears, app)
 
     # On to the end of the run.
     for _ in range(120):
