@@ -58,6 +58,8 @@ private slots:
     void accessibleNamesFollowTheState();
     void scrollsOnlyWhereTheScreenIsSmallerThanTheLayout_data();
     void scrollsOnlyWhereTheScreenIsSmallerThanTheLayout();
+    void focusedControlIsScrolledIntoViewWhole_data();
+    void focusedControlIsScrolledIntoViewWhole();
 };
 
 void tst_UMain::startState()
@@ -462,6 +464,55 @@ void tst_UMain::scrollsOnlyWhereTheScreenIsSmallerThanTheLayout()
     const QImage shown = main.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), window);
     QVERIFY(shown == today);
+}
+
+void tst_UMain::focusedControlIsScrolledIntoViewWhole_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("the call tree, its current item below its header") << "tvwAufrufe";
+    QTest::newRow("the step slider") << "sldSchritt";
+    QTest::newRow("a box right of the screen's edge") << "chkSelbstZerlegen";
+    QTest::newRow("the listing") << "lbxQuickSource";
+}
+
+// In a window of 800 x 600, smaller than its layout, a control that
+// takes the focus is scrolled into view whole, from wherever the view stands:
+// in the middle of a run, the tree's current item lies below its header, and
+// the view must not stop at the item's place.
+void tst_UMain::focusedControlIsScrolledIntoViewWhole()
+{
+    QFETCH(QString, control);
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    rig.Confirm(MakeValues({5, 2, 8, 1, 9}), 5, false);
+    for (int press = 0; press < 40; ++press)
+        QVERIFY(rig.ClickNextAndWait());
+    auto *scroller = main.findChild<ScrollingContent *>();
+    QVERIFY(scroller);
+    auto *target = main.findChild<QWidget *>(control);
+    QVERIFY(target);
+    main.showNormal();
+    main.resize(800, 600);
+    QVERIFY(ServeUntil([&] { return scroller->verticalScrollBar()->isVisible(); }));
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    for (const QPoint from : {QPoint(0, 0), QPoint(10000, 10000)}) {
+        scroller->horizontalScrollBar()->setValue(from.x());
+        scroller->verticalScrollBar()->setValue(from.y());
+        main.setFocus(Qt::OtherFocusReason);
+        target->setFocus(Qt::TabFocusReason);
+        QVERIFY(ServeUntil([&] { return target->hasFocus(); }));
+        const QRect shown(target->mapTo(scroller->viewport(), QPoint(0, 0)), target->size());
+        QVERIFY2(scroller->viewport()->rect().contains(shown),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in a view of %6x%7")
+                                .arg(control)
+                                .arg(shown.x())
+                                .arg(shown.y())
+                                .arg(shown.width())
+                                .arg(shown.height())
+                                .arg(scroller->viewport()->width())
+                                .arg(scroller->viewport()->height())));
+    }
 }
 
 QTEST_MAIN(tst_UMain)

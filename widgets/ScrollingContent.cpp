@@ -8,8 +8,9 @@
 
 namespace {
 // The focused control is shown whole; no room around it is asked for, since
-// on the smallest screens there is none to spare.
-constexpr int kFocusMargin = 0;
+// on the smallest screens there is none to spare. One pixel, since
+// ensureVisible() counts the column and row just past the view as visible.
+constexpr int kFocusMargin = 1;
 } // namespace
 
 ScrollingContent::ScrollingContent(QWidget &window, QSize layout)
@@ -100,8 +101,16 @@ void ScrollingContent::FitWindowToScreen()
     }
 }
 
+// The control's own rectangle, not the place of its text cursor that
+// ensureWidgetVisible() would take: an item view gives its current item's
+// place without its header, so a tree that takes the focus would show little
+// more than its header. Its bottom right corner is brought into view first,
+// its top left last, so that a control taller than the view shows its top.
 void ScrollingContent::ShowFocused(QWidget *now)
 {
-    if (now && content->isAncestorOf(now))
-        ensureWidgetVisible(now, kFocusMargin, kFocusMargin);
+    if (!now || !content->isAncestorOf(now))
+        return;
+    const QRect area(now->mapTo(content, QPoint(0, 0)), now->size());
+    ensureVisible(area.right(), area.bottom(), kFocusMargin, kFocusMargin);
+    ensureVisible(area.left(), area.top(), kFocusMargin, kFocusMargin);
 }
