@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QSize>
 #include <QWidget>
 
 #include <memory>
@@ -27,17 +28,23 @@ public:
     explicit TfrmHilfe(const QFont &listingFont, QWidget *parent = nullptr);
     ~TfrmHilfe() override;
 
-    // Shown, raised and given the keyboard, also when it is open already.
+    // Shown, raised and given the keyboard, also when it is open already;
+    // fitted to the screen it opens on.
     void Open();
 
 protected:
     // The legend is drawn at the ratio of the screen the window is on.
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void FitToScreen();
     void ShowLegend();
+    void KeepLegendWhole();
 
     std::unique_ptr<Ui::TfrmHilfe> ui;
     const QFont listingFont;
     qreal legendRatio = 0;
+    // The size it was laid out at, taken at its first opening.
+    QSize designedSize;
 };

@@ -3,6 +3,7 @@
 #include "PictureLegend.h"
 #include "ProgramRig.h"
 #include "ProgramTranslators.h"
+#include "ServeUntil.h"
 #include "UMain.h"
 #include "UPraesentation.h"
 #include "ValueSets.h"
@@ -13,6 +14,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QtTest>
@@ -78,6 +81,7 @@ private slots:
     void f1OpensItAndEscapeClosesIt_data();
     void f1OpensItAndEscapeClosesIt();
     void hilfeButtonOpensItBesideTheWindow();
+    void fitsASmallScreen();
     void sectionsInTheProgramsLanguage_data();
     void sectionsInTheProgramsLanguage();
     void helpTextsOfBothLanguagesAreInStep();
@@ -161,6 +165,32 @@ void tst_UHilfe::hilfeButtonOpensItBesideTheWindow()
     rig.Confirm(kWorkedExample, 3, false);
     QVERIFY(rig.ClickNextAndWait());
     QVERIFY(HelpShown(main));
+}
+
+// On the test's screen of 800 x 800, narrower than the help as laid out, the
+// help opens within the screen, room left for a frame, and its legend can be
+// scrolled to whole.
+void tst_UHilfe::fitsASmallScreen()
+{
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    QTest::keyClick(&main, Qt::Key_F1);
+    QVERIFY(HelpShown(main));
+    QWidget *help = Help(main);
+    const QRect room = help->screen()->availableGeometry();
+    QVERIFY(room.width() < 830);
+    QVERIFY2(room.contains(help->geometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(help->x())
+                            .arg(help->y())
+                            .arg(help->width())
+                            .arg(help->height())));
+    QVERIFY(help->width() <= room.width() - 16);
+    auto *legend = help->findChild<QScrollArea *>(QStringLiteral("scrLegende"));
+    QVERIFY(legend);
+    auto *picture = help->findChild<QLabel *>(QStringLiteral("lblLegende"));
+    QVERIFY(ServeUntil([&] { return legend->horizontalScrollBar()->isVisible(); }));
+    QCOMPARE(picture->width(), picture->pixmap().deviceIndependentSize().toSize().width());
 }
 
 void tst_UHilfe::sectionsInTheProgramsLanguage_data()
