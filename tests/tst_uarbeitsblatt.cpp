@@ -37,6 +37,8 @@ private slots:
     void failingPrinterIsTold();
     void fileNameIsTakenAsTyped_data();
     void fileNameIsTakenAsTyped();
+    void proposalStandsInAFolderThatExists_data();
+    void proposalStandsInAFolderThatExists();
     void printToFileNeverDestroysTheOldFile_data();
     void printToFileNeverDestroysTheOldFile();
     void dialogSpeaksEnglish();
@@ -405,6 +407,43 @@ void tst_UArbeitsblatt::fileNameIsTakenAsTyped()
     } else {
         QVERIFY(file.readAll().startsWith("%PDF"));
     }
+}
+
+void tst_UArbeitsblatt::proposalStandsInAFolderThatExists_data()
+{
+    QTest::addColumn<bool>("documents");
+    QTest::newRow("in the documents folder") << true;
+    QTest::newRow("no documents folder: in the home folder") << false;
+}
+
+// The file dialog opens on the proposed name in a folder that is there: the
+// documents folder where it exists, else the home folder, never a name
+// relative to some other folder.
+void tst_UArbeitsblatt::proposalStandsInAFolderThatExists()
+{
+    QFETCH(bool, documents);
+    const QTemporaryDir home;
+    const QByteArray homeBefore = qgetenv("HOME");
+    const QByteArray documentsBefore = qgetenv("XDG_DOCUMENTS_DIR");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qunsetenv("XDG_DOCUMENTS_DIR");
+    const QString folder = documents ? home.filePath(QStringLiteral("Documents")) : home.path();
+    if (documents)
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    TfrmArbeitsblatt dialog = SheetDialog();
+    QString shownFolder;
+    QString shownName;
+    WhenActive<QFileDialog>([&](QFileDialog &files) {
+        shownFolder = files.directory().absolutePath();
+        shownName = files.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+        files.reject();
+    });
+    dialog.cmdPdfClick();
+    qputenv("HOME", homeBefore);
+    if (!documentsBefore.isEmpty())
+        qputenv("XDG_DOCUMENTS_DIR", documentsBefore);
+    QCOMPARE(shownFolder, QDir(folder).absolutePath());
+    QCOMPARE(shownName, kProposedName);
 }
 
 void tst_UArbeitsblatt::printToFileNeverDestroysTheOldFile_data()

@@ -7,17 +7,28 @@
 
 namespace {
 constexpr QChar kQuote = u'"';
+
+// A proposal in a folder that is not there, such as a documents folder never
+// made, would stand as a name relative to whatever folder the dialog falls
+// back to, and could not be saved; the home folder takes its place.
+QString InAFolderThatExists(const QString &proposed)
+{
+    if (proposed.isEmpty())
+        return proposed;
+    const QFileInfo file(proposed);
+    return file.absoluteDir().exists() ? proposed : QDir::home().filePath(file.fileName());
+}
 } // namespace
 
 SaveFileDialog::SaveFileDialog(QWidget *parent, const QString &caption, const QString &proposed,
                                const QString &filter, const QString &suffix)
-    : QFileDialog(parent, caption, proposed, filter)
+    : QFileDialog(parent, caption, InAFolderThatExists(proposed), filter)
 {
     setAcceptMode(AcceptSave);
     setFileMode(AnyFile);
     setDefaultSuffix(suffix);
     if (!proposed.isEmpty())
-        selectFile(proposed);
+        selectFile(InAFolderThatExists(proposed));
 }
 
 QString SaveFileDialog::Chosen() const
