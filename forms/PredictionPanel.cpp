@@ -156,6 +156,7 @@ void PredictionPanel::ShowAnswersOf(const AidQuestion &question)
     for (const AidQuestion::Answer &answer : question.Answers) {
         QPushButton *button = NewAnswer(answer.Caption, answer.AccessibleName);
         const auto index = static_cast<int>(answerButtons.size());
+        button->setToolTip(AnswerToolTip(question, index));
         connect(button, &QPushButton::clicked, this, [this, index, built = answersBuilt] {
             if (AnswersOpen(built))
                 session.Answer(index);
@@ -172,6 +173,17 @@ void PredictionPanel::ShowAnswersOf(const AidQuestion &question)
         columns = kWordColumns * widest + spacing <= controls.answers->width() ? kWordColumns : 1;
     }
     ShowAnswers(columns, BoxOf(question.By));
+}
+
+// What an answer button does, with its key where a digit key answers too:
+// position 10 is the key 0.
+QString PredictionPanel::AnswerToolTip(const AidQuestion &question, int index)
+{
+    const QString &caption = question.Answers.at(index).Caption;
+    if (!question.AsksForPosition())
+        return tr("Gibt diese Antwort: %1.").arg(caption);
+    const qint32 position = question.FirstPosition + index;
+    return tr("Gibt diese Antwort: %1 (Taste %2).").arg(caption).arg(position % 10);
 }
 
 QPushButton *PredictionPanel::NewAnswer(const QString &caption, const QString &accessibleName)

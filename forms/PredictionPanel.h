@@ -71,6 +71,7 @@ private:
     // for them in the tab order.
     void ShowAnswers(int columns, QWidget *after);
     QPushButton *NewAnswer(const QString &caption, const QString &accessibleName);
+    static QString AnswerToolTip(const AidQuestion &question, int index);
     // The answers of the open question.
     void ShowAnswersOf(const AidQuestion &question);
     // The check box that lets `aid` ask.

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -55,6 +56,8 @@ class tst_Tooltips : public QObject
 private slots:
     void everyControlExplainsItself_data();
     void everyControlExplainsItself();
+    void answerButtonsExplainThemselves_data();
+    void answerButtonsExplainThemselves();
 };
 
 void tst_Tooltips::everyControlExplainsItself_data()
@@ -85,6 +88,40 @@ void tst_Tooltips::everyControlExplainsItself()
     if (language == Language::English)
         QCOMPARE(rig.Main().findChild<QPushButton *>(QStringLiteral("cmdNext"))->toolTip(),
                  QStringLiteral("First choose values: “Settings” (with OK) or “Example values”."));
+}
+
+void tst_Tooltips::answerButtonsExplainThemselves_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("firstTip");
+    QTest::newRow("a prediction, answered by a digit key too")
+        << "chkVorhersagen" << QStringLiteral("Gibt diese Antwort: 1 (Taste 1).");
+    QTest::newRow("a decision of the partition") << "chkSelbstZerlegen" << QString();
+    QTest::newRow("a decision of the recursion") << "chkRekursion" << QString();
+}
+
+// The answer buttons an aid puts in the column while a question is open
+// explain themselves like every other control.
+void tst_Tooltips::answerButtonsExplainThemselves()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, firstTip);
+
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    main.findChild<QCheckBox *>(box)->click();
+    rig.Confirm(MakeValues({6, 1, 4, 11, 10}), 5, false);
+    QList<QPushButton *> answers;
+    for (int press = 0; press < 60 && answers.isEmpty(); ++press) {
+        QVERIFY(rig.ClickNextAndWait());
+        answers = main.findChild<QWidget *>(QStringLiteral("PnlVorhersagen"))
+                      ->findChildren<QPushButton *>();
+        answers.removeIf([](const QPushButton *button) { return !button->isVisible(); });
+    }
+    QVERIFY(!answers.isEmpty());
+    QCOMPARE(Unexplained(&main), QStringList());
+    if (!firstTip.isEmpty())
+        QCOMPARE(answers.constFirst()->toolTip(), firstTip);
 }
 
 QTEST_MAIN(tst_Tooltips)

@@ -117,6 +117,17 @@
     </message>
 </context>
 <context>
+    <name>PredictionPanel</name>
+    <message>
+        <source>Gibt diese Antwort: %1.</source>
+        <translation>Gives this answer: %1.</translation>
+    </message>
+    <message>
+        <source>Gibt diese Antwort: %1 (Taste %2).</source>
+        <translation>Gives this answer: %1 (key %2).</translation>
+    </message>
+</context>
+<context>
     <name>PredictionQuestion</name>
     <message>
         <source>Bei welchem Element bleibt PosL stehen?</source>
