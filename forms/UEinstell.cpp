@@ -7,6 +7,7 @@
 #include "IntegerText.h"
 #include "RunSession.h"
 
+#include <QCheckBox>
 #include <QDateTime>
 #include <QKeyEvent>
 
@@ -45,6 +46,11 @@ TfrmEinstell::TfrmEinstell(RunSession &session, QWidget *parent)
     FormCreate();
     // Ready values chosen outside the dialog are shown as if typed.
     connect(&session, &RunSession::ValuesChosen, this, &TfrmEinstell::ShowWerte);
+    // The pacing as the dialog holds it, also before OK: ready values chosen
+    // outside the dialog take it.
+    connect(ui->CbxUseTimer, &QCheckBox::toggled, this, &TfrmEinstell::HandOverPacing);
+    connect(ui->TbrSpeed, &QSlider::valueChanged, this, &TfrmEinstell::HandOverPacing);
+    HandOverPacing();
 }
 
 TfrmEinstell::~TfrmEinstell() = default;
@@ -117,12 +123,17 @@ void TfrmEinstell::SAusgabeSetEditText(int ACol, int /*ARow*/, const QString &Va
     }
 }
 
+void TfrmEinstell::HandOverPacing()
+{
+    session.EditPacing(ui->CbxUseTimer->isChecked(), ui->TbrSpeed->value());
+}
+
 // The settings stay as they are; the timer is neither started nor stopped.
 void TfrmEinstell::cmdSaveClick()
 {
+    HandOverPacing();
     session.Configure();
     accept();
-    session.SetPacing(ui->CbxUseTimer->isChecked(), ui->TbrSpeed->value());
 }
 
 // QDialog would reject on Escape and press a default button on Enter. This

@@ -46,6 +46,8 @@ private:
     void InitGrid();
     void ClearWerte();
     void ShowWerte();
+    // The session holds the pacing on view in the dialog.
+    void HandOverPacing();
 
     RunSession &session;
     QRandomGenerator random;

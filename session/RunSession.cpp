@@ -58,13 +58,15 @@ void RunSession::Configure()
 {
     nextRun = settings;
     configured = true;
+    automatic = settingsAutomatic;
+    stepTimer->setInterval(settingsIntervalMs);
     PublishState();
 }
 
-void RunSession::SetPacing(bool automaticMode, int intervalMs)
+void RunSession::EditPacing(bool automaticMode, int intervalMs)
 {
-    automatic = automaticMode;
-    stepTimer->setInterval(intervalMs);
+    settingsAutomatic = automaticMode;
+    settingsIntervalMs = StepInterval::Bounded(intervalMs);
 }
 
 void RunSession::ChooseValues(const ValueSet &run)

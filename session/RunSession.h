@@ -7,6 +7,7 @@
 #include "PictureReplay.h"
 #include "RunHistory.h"
 #include "RunOverview.h"
+#include "StepInterval.h"
 #include "StepText.h"
 #include "WalkPause.h"
 
@@ -69,14 +70,19 @@ public:
     /* 1 <= settings.AnzWerte <= 10 */
     void EditSettings(const ValueSet &settings);
     ValueSet SettingsValues() const { return settings; }
-    // The settings' OK, in two parts: the next run takes the settings' values
-    // and count (from now on a run can start), then the pacing (the timer is
-    // neither started nor stopped).
+    // The settings' OK: the next run takes the settings' values and count
+    // (from now on a run can start), and the walk the settings' pacing (the
+    // timer is neither started nor stopped).
     void Configure();
-    void SetPacing(bool automatic, int intervalMs);
+    // The pacing as the settings dialog holds it: whether the walk goes on by
+    // itself, and the step timer's interval for it, within
+    // StepInterval's bounds whatever `intervalMs` is. At start not automatic
+    // and StepInterval::kAtStartMs. The walk takes it at the settings' OK or
+    // with ready values chosen.
+    void EditPacing(bool automatic, int intervalMs);
     // Ready values chosen for the next run, for the settings' count, taken as
-    // the settings' OK takes the settings' own: they become the settings'
-    // values too (ValuesChosen).
+    // the settings' OK takes the settings' own, with the pacing the settings
+    // hold: they become the settings' values too (ValuesChosen).
     /* between runs; run.AnzWerte == SettingsValues().AnzWerte */
     void ChooseValues(const ValueSet &run);
     // The values and count the next run walks.
@@ -174,8 +180,8 @@ signals:
     void ValuesChosen(const ValueSet &run);
 
 private:
-    // What only the tests reach of the run: the worker, the step timer and
-    // its tick, the automatic mode and the probes.
+    // What only the tests reach of the run: the worker, the step timer, its
+    // tick and an interval of any length, the automatic mode and the probes.
     friend struct TestSeam;
     /* before CreateWorker */
     void SetProbes(SessionProbes probes);
@@ -214,6 +220,9 @@ private:
     TQuicksort *worker = nullptr;
     QTimer *const stepTimer;
     bool automatic = false;
+    // The pacing the settings hold, taken by the walk at Configure.
+    bool settingsAutomatic = false;
+    int settingsIntervalMs = StepInterval::kAtStartMs;
     // The settings' values and count: what the settings dialog shows and edits.
     ValueSet settings{TFeld{}, 1};
     // The values and count of the next run; none until the first OK.

@@ -95,6 +95,8 @@ private slots:
     void eachEntryIsToldOnce();
     void endOfRunReloadsTheSettings();
     void editedSettingsWaitForOk();
+    void timerKeepsToItsBounds_data();
+    void timerKeepsToItsBounds();
     void closedWorkerStartsNoRun();
     void decisionsHoldTheWalk_data();
     void decisionsHoldTheWalk();
@@ -350,6 +352,41 @@ void tst_RunSession::editedSettingsWaitForOk()
     QCOMPARE(chosen.size(), 1);
     QVERIFY(session.NextRun().Werte == MakeValues({1, 2}));
     QVERIFY(session.SettingsValues().Werte == MakeValues({1, 2}));
+}
+
+void tst_RunSession::timerKeepsToItsBounds_data()
+{
+    QTest::addColumn<int>("speedMs");
+    QTest::addColumn<int>("intervalMs");
+
+    QTest::newRow("none at all") << 0 << 500;
+    QTest::newRow("below the shortest") << 499 << 500;
+    QTest::newRow("negative") << -2000 << 500;
+    QTest::newRow("the shortest") << 500 << 500;
+    QTest::newRow("the longest") << 20000 << 20000;
+    QTest::newRow("a minute") << 60000 << 20000;
+}
+
+// Whatever speed reaches the session, a run steps no faster than a learner
+// reads and no slower than a run seems alive, at the OK as with ready values.
+void tst_RunSession::timerKeepsToItsBounds()
+{
+    QFETCH(int, speedMs);
+    QFETCH(int, intervalMs);
+
+    for (const bool chosen : {false, true}) {
+        SessionRig rig;
+        RunSession &session = rig.session;
+        session.EditSettings({MakeValues({2, 1}), 2});
+        session.EditPacing(true, speedMs);
+        if (chosen)
+            session.ChooseValues({MakeValues({1, 2}), 2});
+        else
+            session.Configure();
+        QVERIFY(rig.GoOnAndWait());
+        QVERIFY(TestSeam::StepTimer(session).isActive());
+        QCOMPARE(TestSeam::StepTimer(session).interval(), intervalMs);
+    }
 }
 
 void tst_RunSession::decisionsHoldTheWalk_data()
