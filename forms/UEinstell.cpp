@@ -123,6 +123,14 @@ void TfrmEinstell::SAusgabeSetEditText(int ACol, int /*ARow*/, const QString &Va
     }
 }
 
+// The box shows the walk's automatic mode, which the "Lernhilfen" column
+// may have changed since the last showing.
+void TfrmEinstell::showEvent(QShowEvent *event)
+{
+    ui->CbxUseTimer->setChecked(session.State().Automatic);
+    QDialog::showEvent(event);
+}
+
 void TfrmEinstell::HandOverPacing()
 {
     session.EditPacing(ui->CbxUseTimer->isChecked(), ui->TbrSpeed->value());

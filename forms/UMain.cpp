@@ -1,6 +1,7 @@
 #include "UMain.h"
 #include "ui_UMain.h"
 
+#include "AutomaticChoice.h"
 #include "CallGeometry.h"
 #include "CallTree.h"
 #include "EnterKey.h"
@@ -75,6 +76,7 @@ TfrmMain::TfrmMain(QWidget *parent)
         HistoryControls{ui->cmdSchrittZurueck, ui->cmdSchrittVor, ui->lblSchrittzaehler,
                         ui->cmdBildKopieren},
         *this);
+    automatic = std::make_unique<AutomaticChoice>(session, *ui->chkAutomatisch);
     predictions = std::make_unique<PredictionPanel>(
         session,
         PredictionControls{ui->chkVorhersagen, ui->chkSelbstZerlegen, ui->lblFrage,
@@ -178,7 +180,7 @@ void TfrmMain::cmdInfoClick()
 
 void TfrmMain::cmdSchrittVorClick()
 {
-    session.Forward();
+    session.Step(StepDirection::Forward);
 }
 
 void TfrmMain::cmdPraesentationClick()

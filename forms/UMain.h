@@ -17,6 +17,7 @@ class TfrmMain;
 
 class CallTree;
 class ExampleChoice;
+class AutomaticChoice;
 class HistoryNavigator;
 class Narrator;
 class OverviewBand;
@@ -117,6 +118,7 @@ private:
     std::unique_ptr<ReaderStops> counters;
     std::unique_ptr<Narrator> narrator;
     std::unique_ptr<HistoryNavigator> history;
+    std::unique_ptr<AutomaticChoice> automatic;
     std::unique_ptr<PredictionPanel> predictions;
     std::unique_ptr<OverviewBand> overview;
     std::unique_ptr<CallTree> calls;

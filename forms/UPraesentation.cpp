@@ -115,6 +115,8 @@ TfrmPraesentation::Key TfrmPraesentation::Command(int key)
     case Qt::Key_B:
     case Qt::Key_Period:
         return Key::Black;
+    case Qt::Key_P:
+        return Key::Automatic;
     case Qt::Key_Escape:
     case Qt::Key_F5:
         return Key::Close;
@@ -130,7 +132,7 @@ void TfrmPraesentation::keyPressEvent(QKeyEvent *event)
         session.GoOn();
         break;
     case Key::Back:
-        session.Back();
+        session.Step(StepDirection::Back);
         break;
     case Key::First:
         session.ShowEntry(0);
@@ -140,6 +142,9 @@ void TfrmPraesentation::keyPressEvent(QKeyEvent *event)
         break;
     case Key::Black:
         SetBlacked(!blacked);
+        break;
+    case Key::Automatic:
+        session.SetAutomatic(!session.State().Automatic);
         break;
     case Key::Close:
         close();

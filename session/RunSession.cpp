@@ -67,6 +67,7 @@ void RunSession::EditPacing(bool automaticMode, int intervalMs)
 {
     settingsAutomatic = automaticMode;
     settingsIntervalMs = StepInterval::Bounded(intervalMs);
+    PublishState();
 }
 
 void RunSession::ChooseValues(const ValueSet &run)
@@ -106,16 +107,29 @@ void RunSession::TmrGoTimer()
     worker->ResumeStep();
 }
 
-void RunSession::Back()
+void RunSession::Step(StepDirection direction)
 {
-    if (CanGoBack())
+    if (direction == StepDirection::Back && CanGoBack())
         PutOnView(history.OnView() - 1);
+    else if (direction == StepDirection::Forward && CanGoForward())
+        GoOn();
 }
 
-void RunSession::Forward()
+// Only a change restarts the timer's period: a box ticked again leaves the
+// rhythm of a running timer alone.
+void RunSession::SetAutomatic(bool automaticMode)
 {
-    if (CanGoForward())
-        GoOn();
+    if (automaticMode == settingsAutomatic && automaticMode == automatic)
+        return;
+    settingsAutomatic = automaticMode;
+    automatic = automaticMode;
+    if (automatic)
+        stepTimer->setInterval(settingsIntervalMs);
+    if (phase == Phase::Paused)
+        ArmTimer();
+    else
+        stepTimer->stop();
+    PublishState();
 }
 
 void RunSession::ShowEntry(qint32 index)
@@ -259,8 +273,9 @@ void RunSession::SetPhase(Phase next)
 
 RunSession::RunState RunSession::State() const
 {
-    return RunState{phase,       configured,     CanConfigure(), WalkStill(),
-                    CanGoBack(), CanGoForward(), CanPickEntry()};
+    return RunState{
+        phase,       configured,     CanConfigure(), WalkStill(),
+        CanGoBack(), CanGoForward(), CanPickEntry(), configured ? automatic : settingsAutomatic};
 }
 
 void RunSession::PublishState()

@@ -8,6 +8,7 @@
 #include "RunHistory.h"
 #include "RunOverview.h"
 #include "StepInterval.h"
+#include "StepTarget.h"
 #include "StepText.h"
 #include "WalkPause.h"
 
@@ -87,16 +88,20 @@ public:
     void ChooseValues(const ValueSet &run);
     // The values and count the next run walks.
     ValueSet NextRun() const { return nextRun; }
+    // "Automatisch fortfahren" of the "Lernhilfen" column: the walk's
+    // automatic mode from now on, which the settings then hold too (State's
+    // Automatic). Switched on while the walk pauses at its newest entry, the
+    // timer runs at the settings' speed; switched off, it stops.
+    void SetAutomatic(bool automatic);
 
     // The step button: shows the next newer entry while looking back;
     // otherwise closes an open question or decision and starts a run or lets
     // the paused walk go on. A press while a step is worked out changes nothing.
     void GoOn();
-    // "Schritt zurück": the entry before the one on view, while CanGoBack.
-    void Back();
-    // "Schritt vor": the next newer entry, or on through a paused run, while
-    // CanGoForward. Never starts a run.
-    void Forward();
+    // "Schritt zurück" (Back): the entry before the one on view, while
+    // CanGoBack. "Schritt vor" (Forward): the next newer entry, or on through
+    // a paused run, while CanGoForward; never starts a run.
+    void Step(StepDirection direction);
     // Shows entry `index` (from 0) of the run, while CanPickEntry.
     void ShowEntry(qint32 index);
     // Whether `aid` asks at the pauses from the next one on. One aid asking
@@ -126,6 +131,9 @@ public:
         // Any entry of the run can be picked (the step slider, the call
         // tree): the walk stands still at one.
         bool CanPickEntry = false;
+        // The walk's automatic mode; before the settings' first OK or ready
+        // values chosen, which hand it to the walk, the settings' own.
+        bool Automatic = false;
 
         bool operator==(const RunState &) const = default;
     };

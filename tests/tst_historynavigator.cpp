@@ -7,16 +7,21 @@
 #include "SurfaceView.h"
 #include "TQuicksort.h"
 #include "TestSeam.h"
+#include "UEinstell.h"
 #include "UMain.h"
+#include "ValueSets.h"
 #include "WalkRecorder.h"
 #include "WalkTexts.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSlider>
+#include <QTimer>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TFeld)
@@ -149,7 +154,90 @@ private slots:
     void viewFollowsTheCurrentCall_data();
     void viewFollowsTheCurrentCall();
     void wheelMovesTheViewUntilTheNextEntry();
+    void automaticBoxPausesAndResumes_data();
+    void automaticBoxPausesAndResumes();
+    void settingsShowTheColumnsAutomaticMode();
 };
+
+void tst_HistoryNavigator::automaticBoxPausesAndResumes_data()
+{
+    QTest::addColumn<bool>("confirmedAutomatic");
+    QTest::addColumn<bool>("tick");
+    QTest::addColumn<bool>("lookBackFirst");
+    QTest::addColumn<bool>("timer");
+
+    QTest::newRow("ticked at a pause: the timer runs") << false << true << false << true;
+    QTest::newRow("unticked at a pause: the timer stops") << true << false << false << false;
+    QTest::newRow("ticked while looking back: still, until the newest is on view")
+        << false << true << true << false;
+}
+
+// The column's "Automatisch fortfahren" shows the walk's mode and switches
+// it at a pause: ticked, the timer runs at the dialog's speed; unticked, the
+// walk waits for the learner.
+void tst_HistoryNavigator::automaticBoxPausesAndResumes()
+{
+    QFETCH(bool, confirmedAutomatic);
+    QFETCH(bool, tick);
+    QFETCH(bool, lookBackFirst);
+    QFETCH(bool, timer);
+    constexpr int kSpeedMs = 4500;
+
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    rig.OpenSettings([&](TfrmEinstell &dialog) {
+        main.Session().EditSettings(ValueSet{kFiveValues, 5});
+        ChildNamed<QCheckBox>(dialog, "CbxUseTimer")->setChecked(confirmedAutomatic);
+        ChildNamed<QSlider>(dialog, "TbrSpeed")->setValue(kSpeedMs);
+        QTest::mouseClick(ChildNamed<QPushButton>(dialog, "cmdSave"), Qt::LeftButton);
+    });
+    auto *box = ChildNamed<QCheckBox>(main, "chkAutomatisch");
+    QCOMPARE(box->isChecked(), confirmedAutomatic);
+    QVERIFY(rig.ClickNextAndWait());
+    QVERIFY(rig.ClickNextAndWait());
+    const QTimer &stepTimer = TestSeam::StepTimer(main.Session());
+    QCOMPARE(stepTimer.isActive(), confirmedAutomatic);
+    if (lookBackFirst)
+        QTest::mouseClick(ChildNamed<QPushButton>(main, "cmdSchrittZurueck"), Qt::LeftButton);
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(box->isChecked(), tick);
+    QCOMPARE(main.Session().State().Automatic, tick);
+    QCOMPARE(stepTimer.isActive(), timer);
+    if (tick)
+        QCOMPARE(stepTimer.interval(), kSpeedMs);
+    if (lookBackFirst) {
+        // Back at the newest entry the walk goes on by itself again.
+        QTest::mouseClick(ChildNamed<QPushButton>(main, "cmdSchrittVor"), Qt::LeftButton);
+        QVERIFY(stepTimer.isActive());
+    }
+}
+
+// Switched in the column, the dialog's box shows the same when it opens, and
+// ready values chosen afterwards keep it.
+void tst_HistoryNavigator::settingsShowTheColumnsAutomaticMode()
+{
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    auto *box = ChildNamed<QCheckBox>(main, "chkAutomatisch");
+    QVERIFY(!box->isChecked());
+    for (const bool ticked : {true, false, true}) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(box->isChecked(), ticked);
+        bool shown = !ticked;
+        rig.OpenSettings([&](TfrmEinstell &dialog) {
+            shown = ChildNamed<QCheckBox>(dialog, "CbxUseTimer")->isChecked();
+            dialog.close();
+        });
+        QCOMPARE(shown, ticked);
+    }
+    auto *examples = ChildNamed<QComboBox>(main, "cboBeispielwerte");
+    examples->setCurrentIndex(kAscending);
+    emit examples->activated(kAscending);
+    QVERIFY(box->isChecked());
+    QVERIFY(rig.ClickNextAndWait());
+    QVERIFY(TestSeam::StepTimer(main.Session()).isActive());
+}
 
 void tst_HistoryNavigator::columnRightOfTheWindowsControls()
 {
@@ -162,6 +250,7 @@ void tst_HistoryNavigator::columnRightOfTheWindowsControls()
              ChildNamed<QGroupBox>(main, "GbxQuickQuell")->font());
     const QList<QWidget *> aids{ChildNamed<QPushButton>(main, "cmdSchrittZurueck"),
                                 ChildNamed<QPushButton>(main, "cmdSchrittVor"),
+                                ChildNamed<QCheckBox>(main, "chkAutomatisch"),
                                 ChildNamed<QLabel>(main, "lblSchrittzaehler"),
                                 ChildNamed<QPushButton>(main, "cmdBildKopieren")};
     int lowest = 0;
@@ -171,8 +260,8 @@ void tst_HistoryNavigator::columnRightOfTheWindowsControls()
         QVERIFY(ChildNamed<QGroupBox>(main, "GbxLernhilfen")->rect().contains(aid->geometry()));
         lowest = std::max(lowest, aid->geometry().bottom());
     }
-    // Room below for the aids still to come.
-    QVERIFY(lowest < ChildNamed<QGroupBox>(main, "GbxLernhilfen")->height() / 3);
+    // Above the panel of the questions, which keeps its room.
+    QVERIFY(lowest < ChildNamed<QWidget>(main, "PnlVorhersagen")->geometry().top());
 
     // Before any values the counter's place says where to begin, and a
     // screen reader reads it as the label's name.
@@ -214,6 +303,7 @@ void tst_HistoryNavigator::columnRightOfTheWindowsControls()
                                     ChildNamed<QPushButton>(main, "cmdInfo"),
                                     ChildNamed<QPushButton>(main, "cmdSchrittZurueck"),
                                     ChildNamed<QPushButton>(main, "cmdSchrittVor"),
+                                    ChildNamed<QCheckBox>(main, "chkAutomatisch"),
                                     ChildNamed<QPushButton>(main, "cmdBildKopieren"),
                                     ChildNamed<QPushButton>(main, "cmdPraesentation"),
                                     ChildNamed<QPushButton>(main, "cmdArbeitsblatt"),

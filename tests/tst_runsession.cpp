@@ -33,11 +33,11 @@ bool Act(SessionRig &rig, const QString &action)
     if (action == QLatin1String("go"))
         return rig.GoOnAndWait();
     if (action == QLatin1String("fwd")) {
-        session.Forward();
+        session.Step(StepDirection::Forward);
         return ServeUntil([&] { return session.State().Current != Phase::Walking; });
     }
     if (action == QLatin1String("back")) {
-        session.Back();
+        session.Step(StepDirection::Back);
         return true;
     }
     if (action.startsWith(QLatin1String("show:"))) {

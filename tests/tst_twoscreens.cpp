@@ -8,15 +8,18 @@
 #include "SurfaceView.h"
 #include "SystemColors.h"
 #include "TCanvas.h"
+#include "TestSeam.h"
 #include "UMain.h"
 #include "UPraesentation.h"
 #include "ValueSets.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
@@ -131,6 +134,7 @@ private slots:
     void presentationKeys();
     void presentationBlacksTheScreen_data();
     void presentationBlacksTheScreen();
+    void presentationSwitchesAutomaticMode();
     void presentationCloses_data();
     void presentationCloses();
     void presentationFitsTheScreen_data();
@@ -325,6 +329,23 @@ void tst_TwoScreens::presentationBlacksTheScreen()
     QVERIFY(QColor(back.pixel(back.width() / 2, back.height() / 3)) != QColor(Qt::black));
 }
 
+// "P" ticks and unticks the main window's "Automatisch fortfahren": the
+// walk paused on the projector goes on by itself, and stops again.
+void tst_TwoScreens::presentationSwitchesAutomaticMode()
+{
+    Presenting on(2);
+    QVERIFY(on.ok);
+    TfrmMain &main = on.rig.Main();
+    const bool before = main.Session().State().Automatic;
+    for (const bool automatic : {!before, before}) {
+        QTest::keyClick(on.presentation, Qt::Key_P);
+        QCOMPARE(main.Session().State().Automatic, automatic);
+        QCOMPARE(ChildNamed<QCheckBox>(main, "chkAutomatisch")->isChecked(), automatic);
+        QCOMPARE(TestSeam::StepTimer(main.Session()).isActive(), automatic);
+    }
+    QCOMPARE(main.Session().History().OnView(), 1);
+}
+
 void tst_TwoScreens::presentationCloses_data()
 {
     QTest::addColumn<int>("key");
@@ -471,7 +492,7 @@ void tst_TwoScreens::screenShowsEveryStep()
         else if (key == Qt::Key_Right)
             session.GoOn();
         else
-            session.Back();
+            session.Step(StepDirection::Back);
         return on.rig.WaitForPauseOrEnd();
     };
     QTRY_VERIFY(ScreenShowsSurface(*view, presenting));

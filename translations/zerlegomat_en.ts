@@ -858,6 +858,14 @@
         <source>Alle Aufrufe des Laufs; ein Doppelklick oder die Eingabetaste zeigt den ersten Schritt eines Aufrufs.</source>
         <translation>All calls of the run; a double click or Return shows a call&apos;s first step.</translation>
     </message>
+    <message>
+        <source>Lässt den Lauf nach der eingestellten Zeit von selbst weitergehen; ohne Haken hält er an (P in der Präsentation).</source>
+        <translation>Lets the run go on by itself after the set time; unticked, it stops (P in the presentation).</translation>
+    </message>
+    <message>
+        <source>Automatisch fortfahren</source>
+        <translation>Continue automatically</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPraesentation</name>
