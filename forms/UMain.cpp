@@ -1,7 +1,6 @@
 #include "UMain.h"
 #include "ui_UMain.h"
 
-#include "AutomaticChoice.h"
 #include "CallGeometry.h"
 #include "CallTree.h"
 #include "EnterKey.h"
@@ -10,6 +9,7 @@
 #include "HistoryNavigator.h"
 #include "Narrator.h"
 #include "OverviewBand.h"
+#include "PaceChoice.h"
 #include "PredictionPanel.h"
 #include "RatioFollower.h"
 #include "RunSurface.h"
@@ -76,7 +76,8 @@ TfrmMain::TfrmMain(QWidget *parent)
         HistoryControls{ui->cmdSchrittZurueck, ui->cmdSchrittVor, ui->lblSchrittzaehler,
                         ui->cmdBildKopieren},
         *this);
-    automatic = std::make_unique<AutomaticChoice>(session, *ui->chkAutomatisch);
+    pace = std::make_unique<PaceChoice>(session, *ui->lblSchrittweite, *ui->cboSchrittweite,
+                                        *ui->chkAutomatisch);
     predictions = std::make_unique<PredictionPanel>(
         session,
         PredictionControls{ui->chkVorhersagen, ui->chkSelbstZerlegen, ui->lblFrage,

@@ -129,7 +129,12 @@ void TfrmPraesentation::keyPressEvent(QKeyEvent *event)
 {
     switch (Command(event->key())) {
     case Key::GoOn:
-        session.GoOn();
+        // As "Schritt vor" in a run under way or looked back at, so the
+        // step size holds; otherwise as the step button, so a remote starts a run.
+        if (session.State().CanGoForward)
+            session.Step(StepDirection::Forward);
+        else
+            session.GoOn();
         break;
     case Key::Back:
         session.Step(StepDirection::Back);
@@ -144,7 +149,7 @@ void TfrmPraesentation::keyPressEvent(QKeyEvent *event)
         SetBlacked(!blacked);
         break;
     case Key::Automatic:
-        session.SetAutomatic(!session.State().Automatic);
+        session.SetPace(!session.State().Automatic, session.State().Size);
         break;
     case Key::Close:
         close();

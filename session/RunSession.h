@@ -88,19 +88,24 @@ public:
     void ChooseValues(const ValueSet &run);
     // The values and count the next run walks.
     ValueSet NextRun() const { return nextRun; }
-    // "Automatisch fortfahren" of the "Lernhilfen" column: the walk's
-    // automatic mode from now on, which the settings then hold too (State's
-    // Automatic). Switched on while the walk pauses at its newest entry, the
-    // timer runs at the settings' speed; switched off, it stops.
-    void SetAutomatic(bool automatic);
+    // The pace the "Lernhilfen" column sets (State's Automatic and Size).
+    // "Automatisch fortfahren": the walk's automatic mode from now on, which
+    // the settings then hold too; switched on while the walk pauses at its
+    // newest entry, the timer runs at the settings' speed; switched off, it
+    // stops. "Schrittweite": how far Step goes, from its next press on.
+    void SetPace(bool automatic, StepSize size);
 
     // The step button: shows the next newer entry while looking back;
     // otherwise closes an open question or decision and starts a run or lets
     // the paused walk go on. A press while a step is worked out changes nothing.
     void GoOn();
-    // "Schritt zurück" (Back): the entry before the one on view, while
-    // CanGoBack. "Schritt vor" (Forward): the next newer entry, or on through
-    // a paused run, while CanGoForward; never starts a run.
+    // "Schritt zurück" (Back), while CanGoBack, and "Schritt vor" (Forward),
+    // while the walk stands still in a run under way: to the entry the step
+    // size reaches from the one on view (StepTarget). An entry of the history
+    // is shown; beyond the newest, the walk goes on to the target in one go,
+    // each pause passed added to the history unseen and unasked, and only the
+    // target shown, as after a step. An open question closes unanswered.
+    // Never starts a run.
     void Step(StepDirection direction);
     // Shows entry `index` (from 0) of the run, while CanPickEntry.
     void ShowEntry(qint32 index);
@@ -134,6 +139,8 @@ public:
         // The walk's automatic mode; before the settings' first OK or ready
         // values chosen, which hand it to the walk, the settings' own.
         bool Automatic = false;
+        // "Schrittweite": how far Step goes.
+        StepSize Size = StepSize::Single;
 
         bool operator==(const RunState &) const = default;
     };
@@ -210,6 +217,13 @@ private:
     void RunEnded() override;
 
     void StartRun();
+    // Lets the walk go on from a pause it passes on the way to its target;
+    // queued, as the worker waits for a go-on only once the hand-over of
+    // that pause is over.
+    void PassPause();
+    // At the target: its step goes on view.
+    void EndJump();
+    bool Passing() const { return jumpTarget && history.Size() < *jumpTarget; }
     void ArmTimer();
     void SetPhase(Phase next);
     // Sends StateChanged if anything it covers differs from when it was sent last.
@@ -250,4 +264,9 @@ private:
     WalkStep announced;
     StepText announcedText;
     EntryView view;
+    StepSize stepSize = StepSize::Single;
+    // The run's pauses as the look-ahead lists them: where Step goes.
+    QList<WalkPause> lookAhead;
+    // The entry a walk on through several pauses is to show; set while it goes.
+    std::optional<qint32> jumpTarget;
 };

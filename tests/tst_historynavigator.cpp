@@ -250,6 +250,8 @@ void tst_HistoryNavigator::columnRightOfTheWindowsControls()
              ChildNamed<QGroupBox>(main, "GbxQuickQuell")->font());
     const QList<QWidget *> aids{ChildNamed<QPushButton>(main, "cmdSchrittZurueck"),
                                 ChildNamed<QPushButton>(main, "cmdSchrittVor"),
+                                ChildNamed<QLabel>(main, "lblSchrittweite"),
+                                ChildNamed<QComboBox>(main, "cboSchrittweite"),
                                 ChildNamed<QCheckBox>(main, "chkAutomatisch"),
                                 ChildNamed<QLabel>(main, "lblSchrittzaehler"),
                                 ChildNamed<QPushButton>(main, "cmdBildKopieren")};
@@ -303,6 +305,7 @@ void tst_HistoryNavigator::columnRightOfTheWindowsControls()
                                     ChildNamed<QPushButton>(main, "cmdInfo"),
                                     ChildNamed<QPushButton>(main, "cmdSchrittZurueck"),
                                     ChildNamed<QPushButton>(main, "cmdSchrittVor"),
+                                    ChildNamed<QComboBox>(main, "cboSchrittweite"),
                                     ChildNamed<QCheckBox>(main, "chkAutomatisch"),
                                     ChildNamed<QPushButton>(main, "cmdBildKopieren"),
                                     ChildNamed<QPushButton>(main, "cmdPraesentation"),

@@ -866,6 +866,10 @@
         <source>Automatisch fortfahren</source>
         <translation>Continue automatically</translation>
     </message>
+    <message>
+        <source>Wie weit „Schritt vor“ und „Schritt zurück“ gehen (Alt+Rechts, Alt+Links): einen Schritt, bis zum Ende einer Zerlegung, bis zum Beginn eines Aufrufs oder durch den ganzen Lauf.</source>
+        <translation>How far “Step forward” and “Step back” go (Alt+Right, Alt+Left): one step, to the end of a partition, to the start of a call or through the whole run.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPraesentation</name>
