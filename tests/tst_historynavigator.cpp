@@ -4,6 +4,7 @@
 #include "ProgramRig.h"
 #include "RunLookAhead.h"
 #include "ServeUntil.h"
+#include "StepTarget.h"
 #include "SurfaceView.h"
 #include "TQuicksort.h"
 #include "TestSeam.h"
@@ -25,6 +26,7 @@
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TFeld)
+Q_DECLARE_METATYPE(StepDirection)
 
 namespace {
 
@@ -135,6 +137,8 @@ QString CallOutOfView(TfrmMain &main, bool scrolls)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Press)
+
 class tst_HistoryNavigator : public QObject
 {
     Q_OBJECT
@@ -157,6 +161,8 @@ private slots:
     void automaticBoxPausesAndResumes_data();
     void automaticBoxPausesAndResumes();
     void settingsShowTheColumnsAutomaticMode();
+    void stepSizeSetsWhereThePressesGo_data();
+    void stepSizeSetsWhereThePressesGo();
 };
 
 void tst_HistoryNavigator::automaticBoxPausesAndResumes_data()
@@ -237,6 +243,61 @@ void tst_HistoryNavigator::settingsShowTheColumnsAutomaticMode()
     QVERIFY(box->isChecked());
     QVERIFY(rig.ClickNextAndWait());
     QVERIFY(TestSeam::StepTimer(main.Session()).isActive());
+}
+
+void tst_HistoryNavigator::stepSizeSetsWhereThePressesGo_data()
+{
+    QTest::addColumn<int>("newest"); // the run walked step by step to this entry
+    QTest::addColumn<int>("from"); // the entry on view before the press
+    QTest::addColumn<int>("size"); // the entry of "Schrittweite"
+    QTest::addColumn<Press>("press");
+    QTest::addColumn<StepDirection>("direction");
+
+    QTest::newRow("partition, Alt+Left from the newest")
+        << 30 << 30 << 1 << Press::AltLeft << StepDirection::Back;
+    QTest::newRow("call, \"Schritt vor\" within the history")
+        << 30 << 2 << 2 << Press::ForwardButton << StepDirection::Forward;
+    QTest::newRow("whole run, \"Schritt zurück\" to entry 1")
+        << 20 << 20 << 3 << Press::BackButton << StepDirection::Back;
+    QTest::newRow("call, Alt+Right beyond the newest")
+        << 3 << 3 << 2 << Press::AltRight << StepDirection::Forward;
+    QTest::newRow("partition, \"Schritt vor\" from an older entry beyond the newest")
+        << 8 << 4 << 1 << Press::ForwardButton << StepDirection::Forward;
+    QTest::newRow("single, \"Schritt vor\" with a question open: closed, one step on")
+        << 4 << 4 << 0 << Press::ForwardButton << StepDirection::Forward;
+}
+
+// The buttons and their keys go where the step size says, in the history
+// and beyond its newest entry; a question open is closed unanswered.
+void tst_HistoryNavigator::stepSizeSetsWhereThePressesGo()
+{
+    QFETCH(int, newest);
+    QFETCH(int, from);
+    QFETCH(int, size);
+    QFETCH(Press, press);
+    QFETCH(StepDirection, direction);
+
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    Confirm(rig, kFiveValues, 5, false);
+    ChildNamed<QCheckBox>(main, "chkVorhersagen")->setChecked(true);
+    while (main.Session().History().Size() <= newest)
+        QVERIFY(rig.ClickNextAndWait());
+    main.Session().ShowEntry(from);
+    ChildNamed<QComboBox>(main, "cboSchrittweite")->setCurrentIndex(size);
+    const qint32 target
+        = StepTarget::Of(RunLookAhead::Of({kFiveValues, 5}), from, kStepSizes.at(size), direction);
+    QVERIFY(target != from);
+    // A question is open at the fifth pause alone, while it is the newest.
+    QCOMPARE(main.Session().Aids().OpenQuestion().has_value(), from == 4 && newest == 4);
+    const QString score = main.Session().Aids().Score();
+
+    Do(main, press);
+    QVERIFY(
+        ServeUntil([&] { return main.Session().State().Current != RunSession::Phase::Walking; }));
+    QCOMPARE(main.Session().History().OnView(), target);
+    QCOMPARE(main.Session().History().Size(), std::max(newest, target) + 1);
+    QCOMPARE(main.Session().Aids().Score(), score);
 }
 
 void tst_HistoryNavigator::columnRightOfTheWindowsControls()

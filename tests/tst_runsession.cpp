@@ -81,6 +81,21 @@ bool Act(SessionRig &rig, const QString &action)
     return false;
 }
 
+// The picture of each entry of a run, as a walk step by step paints it:
+// each pause's, then the end's. Nothing if the walk does not end.
+QList<size_t> PicturesOfEveryEntry(const TFeld &values, int count)
+{
+    PaintedWalk painted;
+    QList<size_t> pictures;
+    if (painted.Walk(values, count, [&](const PaintedWalk::Moment &) {
+            pictures << PictureHash(painted.Image());
+            return false;
+        }))
+        return {};
+    pictures << PictureHash(painted.Image());
+    return pictures;
+}
+
 } // namespace
 
 // The run session without any window: its phases, going back and forth
@@ -219,13 +234,8 @@ void tst_RunSession::entryOnViewIsWhatTheRunShowedThere()
     QFETCH(TFeld, values);
     QFETCH(int, count);
 
-    PaintedWalk painted;
-    QList<size_t> pictures;
-    QVERIFY(!painted.Walk(values, count, [&](const PaintedWalk::Moment &) {
-        pictures << PictureHash(painted.Image());
-        return false;
-    }));
-    pictures << PictureHash(painted.Image());
+    const QList<size_t> pictures = PicturesOfEveryEntry(values, count);
+    QVERIFY(!pictures.isEmpty());
     const QList<WalkPause> pauses = RunLookAhead::Of({values, count});
 
     SessionRig rig;
@@ -392,13 +402,8 @@ void tst_RunSession::stepForwardWalksOnToTheTarget()
     QFETCH(bool, automatic);
     QFETCH(bool, asking);
 
-    PaintedWalk painted;
-    QList<size_t> pictures;
-    QVERIFY(!painted.Walk(values, count, [&](const PaintedWalk::Moment &) {
-        pictures << PictureHash(painted.Image());
-        return false;
-    }));
-    pictures << PictureHash(painted.Image());
+    const QList<size_t> pictures = PicturesOfEveryEntry(values, count);
+    QVERIFY(!pictures.isEmpty());
     const QList<WalkPause> pauses = RunLookAhead::Of({values, count});
     const qint32 target = StepTarget::Of(pauses, start, size, StepDirection::Forward);
     QVERIFY(target > start + 1);
