@@ -4,7 +4,9 @@
 #include "PaintedWalk.h"
 #include "ProgramRig.h"
 #include "ReadableColours.h"
+#include "RunLookAhead.h"
 #include "RunSession.h"
+#include "ServeUntil.h"
 #include "SurfaceView.h"
 #include "SystemColors.h"
 #include "TCanvas.h"
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
@@ -135,6 +138,7 @@ private slots:
     void presentationBlacksTheScreen_data();
     void presentationBlacksTheScreen();
     void presentationSwitchesAutomaticMode();
+    void presentationKeysFollowTheStepSize();
     void presentationCloses_data();
     void presentationCloses();
     void presentationFitsTheScreen_data();
@@ -344,6 +348,32 @@ void tst_TwoScreens::presentationSwitchesAutomaticMode()
         QCOMPARE(TestSeam::StepTimer(main.Session()).isActive(), automatic);
     }
     QCOMPARE(main.Session().History().OnView(), 1);
+}
+
+// With the main window's "Ganzer Lauf", the forward keys go through the run
+// to its end as "Schritt vor" does, and the back keys to entry 1; with the
+// run ended, the forward keys start the next, as the step button does.
+void tst_TwoScreens::presentationKeysFollowTheStepSize()
+{
+    Presenting on(2, false, kFiveValues, 5);
+    QVERIFY(on.ok);
+    TfrmMain &main = on.rig.Main();
+    const auto entries = static_cast<qint32>(RunLookAhead::Of({kFiveValues, 5}).size()) + 1;
+    ChildNamed<QComboBox>(main, "cboSchrittweite")->setCurrentIndex(3);
+
+    QTest::keyClick(on.presentation, Qt::Key_PageDown);
+    QVERIFY(ServeUntil([&] { return main.Session().State().WalkStill; }));
+    QCOMPARE(main.Session().History().Size(), entries);
+    QCOMPARE(main.Session().State().Current, RunSession::Phase::Finished);
+    QCOMPARE(TextOf(*on.presentation, "lblZaehler"),
+             ChildNamed<QLabel>(main, "lblSchrittzaehler")->text());
+
+    QTest::keyClick(on.presentation, Qt::Key_Left);
+    QCOMPARE(main.Session().History().OnView(), 0);
+    QTest::keyClick(on.presentation, Qt::Key_End);
+    QTest::keyClick(on.presentation, Qt::Key_Space);
+    QVERIFY(ServeUntil([&] { return main.Session().State().WalkStill; }));
+    QCOMPARE(main.Session().History().Size(), 1);
 }
 
 void tst_TwoScreens::presentationCloses_data()
