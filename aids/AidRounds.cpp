@@ -21,6 +21,12 @@ void AidRounds::PauseOnView()
         feedback.clear();
 }
 
+void AidRounds::PausePassed()
+{
+    for (AidRound &round : rounds)
+        round.PauseOnView(false);
+}
+
 bool AidRounds::Close()
 {
     AidRound *asking = Asking();

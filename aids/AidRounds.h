@@ -25,6 +25,9 @@ public:
     // that pause opens, if it has one; anything still open closes. Whether
     // the feedback goes is its table's.
     void PauseOnView();
+    // The run's next live pause is passed on the way to a later one: no aid
+    // asks there, and anything still open closes.
+    void PausePassed();
     // Closes the open question unanswered. Returns whether one was open.
     bool Close();
 

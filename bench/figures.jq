@@ -81,6 +81,21 @@ def drawing(prefix; figure):
          $b.median_us; "µs"; "one frame at 60 Hz"; frame_us),
      row("The whole recursion in view"; "the same, 99th percentile"; $b.p99_us; "µs";
          "one frame at 60 Hz"; frame_us)),
+  (bench("WholeRunFromTheFirstPause") as $b
+   | row("The pace of a lesson, deepest ten-value run"; "\"Ganzer Lauf\" from the first pause to shown, median";
+         $b.median_us; "µs"; "one frame at 60 Hz"; frame_us),
+     row("The pace of a lesson, deepest ten-value run"; "the same, 99th percentile"; $b.p99_us;
+         "µs"; "one frame at 60 Hz"; frame_us)),
+  (bench("PartitionFromEachEntry") as $b
+   | row("The pace of a lesson, deepest ten-value run"; "\"Zerlegung\" from each entry to shown, median";
+         $b.median_us; "µs"; "one frame at 60 Hz"; frame_us),
+     row("The pace of a lesson, deepest ten-value run"; "the same, 99th percentile"; $b.p99_us;
+         "µs"; "one frame at 60 Hz"; frame_us)),
+  (bench("CallFromEachEntry") as $b
+   | row("The pace of a lesson, deepest ten-value run"; "\"Aufruf\" from each entry to shown, median";
+         $b.median_us; "µs"; "one frame at 60 Hz"; frame_us),
+     row("The pace of a lesson, deepest ten-value run"; "the same, 99th percentile"; $b.p99_us;
+         "µs"; "one frame at 60 Hz"; frame_us)),
   (bench("SoakMemory") as $b
    | row("Soak, automatic runs over random values";
          "memory growth over \($b.name | capture("SoakMemory/(?<runs>[0-9]+)").runs) runs";

@@ -15,7 +15,8 @@ HistoryNavigator::HistoryNavigator(RunSession &session, const HistoryControls &c
     : session(session)
     , controls(controls)
 {
-    connect(controls.back, &QPushButton::clicked, &session, &RunSession::Back);
+    connect(controls.back, &QPushButton::clicked, &session,
+            [&session] { session.Step(StepDirection::Back); });
     connect(controls.copyPicture, &QPushButton::clicked, this, &HistoryNavigator::CopyPicture);
     auto *back = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), &window);
     connect(back, &QShortcut::activated, controls.back, &QPushButton::click);

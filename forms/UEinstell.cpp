@@ -9,6 +9,7 @@
 #include "RunSession.h"
 #include "ScrollingContent.h"
 
+#include <QCheckBox>
 #include <QDateTime>
 #include <QKeyEvent>
 
@@ -55,6 +56,11 @@ TfrmEinstell::TfrmEinstell(RunSession &session, QWidget *parent)
     connect(ui->SAusgabe, &ValueGrid::ListPasted, this, &TfrmEinstell::SAusgabeListPasted);
     connect(ui->SAusgabe, &ValueGrid::NoteChanged, ui->lblEingabe,
             [this](const QString &note) { AidLabel::Show(ui->lblEingabe, note); });
+    // The pacing as the dialog holds it, also before OK: ready values chosen
+    // outside the dialog take it.
+    connect(ui->CbxUseTimer, &QCheckBox::toggled, this, &TfrmEinstell::HandOverPacing);
+    connect(ui->TbrSpeed, &QSlider::valueChanged, this, &TfrmEinstell::HandOverPacing);
+    HandOverPacing();
 }
 
 TfrmEinstell::~TfrmEinstell() = default;
@@ -143,12 +149,25 @@ void TfrmEinstell::SAusgabeListPasted(int ACol, const QList<qint32> &values)
     ShowWerte();
 }
 
+// The box shows the walk's automatic mode, which the "Lernhilfen" column
+// may have changed since the last showing.
+void TfrmEinstell::showEvent(QShowEvent *event)
+{
+    ui->CbxUseTimer->setChecked(session.State().Automatic);
+    QDialog::showEvent(event);
+}
+
+void TfrmEinstell::HandOverPacing()
+{
+    session.EditPacing(ui->CbxUseTimer->isChecked(), ui->TbrSpeed->value());
+}
+
 // The settings stay as they are; the timer is neither started nor stopped.
 void TfrmEinstell::cmdSaveClick()
 {
+    HandOverPacing();
     session.Configure();
     accept();
-    session.SetPacing(ui->CbxUseTimer->isChecked(), ui->TbrSpeed->value());
 }
 
 // QDialog would reject on Escape and press a default button on Enter. This

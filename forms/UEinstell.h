@@ -38,6 +38,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // The controls of its form; no other class reaches them.
@@ -47,6 +48,8 @@ private:
     void InitGrid();
     void ClearWerte();
     void ShowWerte();
+    // The session holds the pacing on view in the dialog.
+    void HandOverPacing();
 
     RunSession &session;
     QRandomGenerator random;

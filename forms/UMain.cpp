@@ -9,6 +9,7 @@
 #include "HistoryNavigator.h"
 #include "Narrator.h"
 #include "OverviewBand.h"
+#include "PaceChoice.h"
 #include "PredictionPanel.h"
 #include "RatioFollower.h"
 #include "RunSurface.h"
@@ -76,6 +77,8 @@ TfrmMain::TfrmMain(QWidget *parent)
         HistoryControls{ui->cmdSchrittZurueck, ui->cmdSchrittVor, ui->lblSchrittzaehler,
                         ui->cmdBildKopieren},
         *this);
+    pace = std::make_unique<PaceChoice>(session, *ui->lblSchrittweite, *ui->cboSchrittweite,
+                                        *ui->chkAutomatisch);
     predictions = std::make_unique<PredictionPanel>(
         session,
         PredictionControls{ui->chkVorhersagen, ui->chkSelbstZerlegen, ui->chkRekursion,
@@ -193,7 +196,7 @@ void TfrmMain::cmdInfoClick()
 
 void TfrmMain::cmdSchrittVorClick()
 {
-    session.Forward();
+    session.Step(StepDirection::Forward);
 }
 
 void TfrmMain::cmdPraesentationClick()

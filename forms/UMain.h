@@ -18,6 +18,7 @@ class TfrmMain;
 class CallTree;
 class ExampleChoice;
 class HistoryNavigator;
+class PaceChoice;
 class Narrator;
 class OverviewBand;
 class PredictionPanel;
@@ -120,6 +121,7 @@ private:
     std::unique_ptr<ReaderStops> counters;
     std::unique_ptr<Narrator> narrator;
     std::unique_ptr<HistoryNavigator> history;
+    std::unique_ptr<PaceChoice> pace;
     std::unique_ptr<PredictionPanel> predictions;
     std::unique_ptr<OverviewBand> overview;
     std::unique_ptr<CallTree> calls;

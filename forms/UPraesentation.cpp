@@ -115,6 +115,8 @@ TfrmPraesentation::Key TfrmPraesentation::Command(int key)
     case Qt::Key_B:
     case Qt::Key_Period:
         return Key::Black;
+    case Qt::Key_P:
+        return Key::Automatic;
     case Qt::Key_Escape:
     case Qt::Key_F5:
         return Key::Close;
@@ -127,10 +129,15 @@ void TfrmPraesentation::keyPressEvent(QKeyEvent *event)
 {
     switch (Command(event->key())) {
     case Key::GoOn:
-        session.GoOn();
+        // As "Schritt vor" in a run under way or looked back at, so the
+        // step size holds; otherwise as the step button, so a remote starts a run.
+        if (session.State().CanGoForward)
+            session.Step(StepDirection::Forward);
+        else
+            session.GoOn();
         break;
     case Key::Back:
-        session.Back();
+        session.Step(StepDirection::Back);
         break;
     case Key::First:
         session.ShowEntry(0);
@@ -140,6 +147,9 @@ void TfrmPraesentation::keyPressEvent(QKeyEvent *event)
         break;
     case Key::Black:
         SetBlacked(!blacked);
+        break;
+    case Key::Automatic:
+        session.SetPace(!session.State().Automatic, session.State().Size);
         break;
     case Key::Close:
         close();

@@ -50,7 +50,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    enum class Key { None, GoOn, Back, First, Newest, Black, Close };
+    enum class Key { None, GoOn, Back, First, Newest, Black, Automatic, Close };
     static Key Command(int key);
     void ShowEntry();
     void ShowPicture();

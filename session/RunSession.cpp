@@ -58,13 +58,16 @@ void RunSession::Configure()
 {
     nextRun = settings;
     configured = true;
+    automatic = settingsAutomatic;
+    stepTimer->setInterval(settingsIntervalMs);
     PublishState();
 }
 
-void RunSession::SetPacing(bool automaticMode, int intervalMs)
+void RunSession::EditPacing(bool automaticMode, int intervalMs)
 {
-    automatic = automaticMode;
-    stepTimer->setInterval(intervalMs);
+    settingsAutomatic = automaticMode;
+    settingsIntervalMs = StepInterval::Bounded(intervalMs);
+    PublishState();
 }
 
 void RunSession::ChooseValues(const ValueSet &run)
@@ -77,6 +80,9 @@ void RunSession::ChooseValues(const ValueSet &run)
 
 void RunSession::GoOn()
 {
+    // A press while the walk works, or walks on to a target, changes nothing.
+    if (phase == Phase::Walking)
+        return;
     if (phase == Phase::LookingBack) {
         PutOnView(history.OnView() + 1);
         return;
@@ -104,16 +110,61 @@ void RunSession::TmrGoTimer()
     worker->ResumeStep();
 }
 
-void RunSession::Back()
+void RunSession::Step(StepDirection direction)
 {
-    if (CanGoBack())
-        PutOnView(history.OnView() - 1);
+    const bool forward = direction == StepDirection::Forward;
+    if (forward ? !(CanGoForward() && WalkStill()) : !CanGoBack())
+        return;
+    const qint32 target = StepTarget::Of(lookAhead, history.OnView(), stepSize, direction);
+    if (target < history.Size()) {
+        if (target != history.OnView())
+            PutOnView(target);
+        return;
+    }
+    // The worker waits at the newest entry, paused or looked back from; the
+    // history goes on from there.
+    history.Show(history.Size() - 1);
+    stepTimer->stop();
+    CloseQuestion();
+    jumpTarget = target;
+    SetPhase(Phase::Walking);
+    worker->ResumeStep();
 }
 
-void RunSession::Forward()
+void RunSession::EndJump()
 {
-    if (CanGoForward())
-        GoOn();
+    if (jumpTarget) {
+        jumpTarget.reset();
+        emit StepShown(announcedText);
+    }
+}
+
+void RunSession::PassPause()
+{
+    if (!closed && phase == Phase::Walking)
+        worker->ResumeStep();
+}
+
+// Only a change restarts the timer's period: a box ticked again leaves the
+// rhythm of a running timer alone.
+void RunSession::SetPace(bool automaticMode, StepSize size)
+{
+    const bool sizeChanged = size != stepSize;
+    stepSize = size;
+    if (automaticMode == settingsAutomatic && automaticMode == automatic) {
+        if (sizeChanged)
+            PublishState();
+        return;
+    }
+    settingsAutomatic = automaticMode;
+    automatic = automaticMode;
+    if (automatic)
+        stepTimer->setInterval(settingsIntervalMs);
+    if (phase == Phase::Paused)
+        ArmTimer();
+    else
+        stepTimer->stop();
+    PublishState();
 }
 
 void RunSession::ShowEntry(qint32 index)
@@ -190,7 +241,9 @@ void RunSession::SetPictureRatio(qreal ratio)
 void RunSession::StartRun()
 {
     const ValueSet run = NextRun();
-    const QList<WalkPause> pauses = RunLookAhead::Of(run);
+    lookAhead = RunLookAhead::Of(run);
+    const QList<WalkPause> &pauses = lookAhead;
+    jumpTarget.reset();
     history.Start(run, static_cast<qint32>(pauses.size()));
     view = EntryView{};
     overview.Start(pauses);
@@ -205,14 +258,23 @@ void RunSession::StepAnnounced(const WalkStep &step)
 {
     announced = step;
     announcedText = StepText::Of(step);
-    emit StepShown(announcedText);
+    // On the way to a target, its step alone is shown, at its pause.
+    if (!jumpTarget)
+        emit StepShown(announcedText);
 }
 
 // The step is on view; before the worker waits, the timer runs in automatic
 // mode unless an aid asks.
 void RunSession::Paused(const CallState &call)
 {
+    const bool passed = Passing();
     history.Add(WalkPause{announced, call});
+    if (passed) {
+        aids.PausePassed();
+        QMetaObject::invokeMethod(this, &RunSession::PassPause, Qt::QueuedConnection);
+        return;
+    }
+    EndJump();
     SetPhase(Phase::Paused);
     ShowEntryView(announcedText);
     aids.PauseOnView();
@@ -231,6 +293,7 @@ void RunSession::RunEnding()
 void RunSession::RunEnded()
 {
     nextRun = settings;
+    EndJump();
     history.Add(WalkPause{announced, CallState{}});
     SetPhase(Phase::Finished);
     ShowEntryView(announcedText);
@@ -257,8 +320,10 @@ void RunSession::SetPhase(Phase next)
 
 RunSession::RunState RunSession::State() const
 {
-    return RunState{phase,       configured,     CanConfigure(), WalkStill(),
-                    CanGoBack(), CanGoForward(), CanPickEntry()};
+    return RunState{
+        phase,       configured,     CanConfigure(), WalkStill(),
+        CanGoBack(), CanGoForward(), CanPickEntry(), configured ? automatic : settingsAutomatic,
+        stepSize};
 }
 
 void RunSession::PublishState()

@@ -7,6 +7,8 @@
 #include "PictureReplay.h"
 #include "RunHistory.h"
 #include "RunOverview.h"
+#include "StepInterval.h"
+#include "StepTarget.h"
 #include "StepText.h"
 #include "WalkPause.h"
 
@@ -69,28 +71,42 @@ public:
     /* 1 <= settings.AnzWerte <= 10 */
     void EditSettings(const ValueSet &settings);
     ValueSet SettingsValues() const { return settings; }
-    // The settings' OK, in two parts: the next run takes the settings' values
-    // and count (from now on a run can start), then the pacing (the timer is
-    // neither started nor stopped).
+    // The settings' OK: the next run takes the settings' values and count
+    // (from now on a run can start), and the walk the settings' pacing (the
+    // timer is neither started nor stopped).
     void Configure();
-    void SetPacing(bool automatic, int intervalMs);
+    // The pacing as the settings dialog holds it: whether the walk goes on by
+    // itself, and the step timer's interval for it, within
+    // StepInterval's bounds whatever `intervalMs` is. At start not automatic
+    // and StepInterval::kAtStartMs. The walk takes it at the settings' OK or
+    // with ready values chosen.
+    void EditPacing(bool automatic, int intervalMs);
     // Ready values chosen for the next run, for the settings' count, taken as
-    // the settings' OK takes the settings' own: they become the settings'
-    // values too (ValuesChosen).
+    // the settings' OK takes the settings' own, with the pacing the settings
+    // hold: they become the settings' values too (ValuesChosen).
     /* between runs; run.AnzWerte == SettingsValues().AnzWerte */
     void ChooseValues(const ValueSet &run);
     // The values and count the next run walks.
     ValueSet NextRun() const { return nextRun; }
+    // The pace the "Lernhilfen" column sets (State's Automatic and Size).
+    // "Automatisch fortfahren": the walk's automatic mode from now on, which
+    // the settings then hold too; switched on while the walk pauses at its
+    // newest entry, the timer runs at the settings' speed; switched off, it
+    // stops. "Schrittweite": how far Step goes, from its next press on.
+    void SetPace(bool automatic, StepSize size);
 
     // The step button: shows the next newer entry while looking back;
     // otherwise closes an open question or decision and starts a run or lets
     // the paused walk go on. A press while a step is worked out changes nothing.
     void GoOn();
-    // "Schritt zurück": the entry before the one on view, while CanGoBack.
-    void Back();
-    // "Schritt vor": the next newer entry, or on through a paused run, while
-    // CanGoForward. Never starts a run.
-    void Forward();
+    // "Schritt zurück" (Back), while CanGoBack, and "Schritt vor" (Forward),
+    // while the walk stands still in a run under way: to the entry the step
+    // size reaches from the one on view (StepTarget). An entry of the history
+    // is shown; beyond the newest, the walk goes on to the target in one go,
+    // each pause passed added to the history unseen and unasked, and only the
+    // target shown, as after a step. An open question closes unanswered.
+    // Never starts a run.
+    void Step(StepDirection direction);
     // Shows entry `index` (from 0) of the run, while CanPickEntry.
     void ShowEntry(qint32 index);
     // Whether `aid` asks at the pauses from the next one on. One aid asking
@@ -120,6 +136,11 @@ public:
         // Any entry of the run can be picked (the step slider, the call
         // tree): the walk stands still at one.
         bool CanPickEntry = false;
+        // The walk's automatic mode; before the settings' first OK or ready
+        // values chosen, which hand it to the walk, the settings' own.
+        bool Automatic = false;
+        // "Schrittweite": how far Step goes.
+        StepSize Size = StepSize::Single;
 
         bool operator==(const RunState &) const = default;
     };
@@ -174,8 +195,8 @@ signals:
     void ValuesChosen(const ValueSet &run);
 
 private:
-    // What only the tests reach of the run: the worker, the step timer and
-    // its tick, the automatic mode and the probes.
+    // What only the tests reach of the run: the worker, the step timer, its
+    // tick and an interval of any length, the automatic mode and the probes.
     friend struct TestSeam;
     /* before CreateWorker */
     void SetProbes(SessionProbes probes);
@@ -196,6 +217,13 @@ private:
     void RunEnded() override;
 
     void StartRun();
+    // Lets the walk go on from a pause it passes on the way to its target;
+    // queued, as the worker waits for a go-on only once the hand-over of
+    // that pause is over.
+    void PassPause();
+    // At the target: its step goes on view.
+    void EndJump();
+    bool Passing() const { return jumpTarget && history.Size() < *jumpTarget; }
     void ArmTimer();
     void SetPhase(Phase next);
     // Sends StateChanged if anything it covers differs from when it was sent last.
@@ -214,6 +242,9 @@ private:
     TQuicksort *worker = nullptr;
     QTimer *const stepTimer;
     bool automatic = false;
+    // The pacing the settings hold, taken by the walk at Configure.
+    bool settingsAutomatic = false;
+    int settingsIntervalMs = StepInterval::kAtStartMs;
     // The settings' values and count: what the settings dialog shows and edits.
     ValueSet settings{TFeld{}, 1};
     // The values and count of the next run; none until the first OK.
@@ -233,4 +264,9 @@ private:
     WalkStep announced;
     StepText announcedText;
     EntryView view;
+    StepSize stepSize = StepSize::Single;
+    // The run's pauses as the look-ahead lists them: where Step goes.
+    QList<WalkPause> lookAhead;
+    // The entry a walk on through several pauses is to show; set while it goes.
+    std::optional<qint32> jumpTarget;
 };

@@ -10,6 +10,7 @@
 #include "UPraesentation.h"
 #include "WalkRecorder.h"
 
+#include <QComboBox>
 #include <QtTest>
 
 #include <optional>
@@ -95,6 +96,8 @@ private slots:
     void closeAtEveryPoint();
     void closeWhileLookingBack_data();
     void closeWhileLookingBack();
+    void closeDuringAJump_data();
+    void closeDuringAJump();
 };
 
 void tst_FaultSweep::closeAtEveryPoint_data()
@@ -282,6 +285,70 @@ void tst_FaultSweep::closeWhileLookingBack()
         ++closed;
     }
     qInfo("closed while looking back at %d of %d pauses", closed, pauses + 1);
+}
+
+void tst_FaultSweep::closeDuringAJump_data()
+{
+    QTest::addColumn<int>("size"); // the entry of "Schrittweite"
+
+    QTest::newRow("whole run") << 3;
+    QTest::newRow("partition") << 1;
+}
+
+// "Schritt vor" from the first pause of the run over ten values walks on
+// through many pauses; the main window closes inside one hand-over after
+// another of that walk. Each close must end the worker at once, and nothing
+// of the walk may reach the window afterwards.
+void tst_FaultSweep::closeDuringAJump()
+{
+    QFETCH(int, size);
+
+    const int occurrences = Occurrences(HandshakePoint::HandOverServing);
+    const int stride = 7 * std::max(1, qEnvironmentVariableIntValue("ZM_SWEEP_STRIDE"));
+    int inAJump = 0;
+    for (int occurrence = 2; occurrence <= occurrences; occurrence += stride) {
+        HandshakeLatch latch(HandshakePoint::HandOverServing, occurrence, false);
+        auto rig = std::make_unique<ProgramRig>();
+        TfrmMain &main = rig->Main();
+        rig->Confirm(kDeepest, 10, false);
+        std::optional<OnView> afterClose;
+        bool jumping = false;
+        latch.RunAtPoint([&] {
+            jumping = main.Session().State().Current == RunSession::Phase::Walking
+                && main.Session().History().Size() > 1;
+            main.close();
+            afterClose.emplace(*rig);
+        });
+        rig->SetHandshakeProbe(latch.Probe());
+        const TQuicksort *const worker = TestSeam::Worker(main.Session());
+
+        main.cmdNextClick();
+        ServeUntil([&] { return afterClose || main.Session().State().WalkStill; });
+        if (!afterClose) {
+            ChildNamed<QComboBox>(main, "cboSchrittweite")->setCurrentIndex(size);
+            ChildNamed<QPushButton>(main, "cmdSchrittVor")->click();
+            ServeUntil([&] { return afterClose || main.Session().State().WalkStill; });
+        }
+
+        const QByteArray at = QByteArray::number(occurrence);
+        if (!afterClose) {
+            // The jump reached its target before this hand-over, and so before
+            // every later one.
+            QVERIFY2(main.Session().State().WalkStill, at);
+            break;
+        }
+        inAJump += jumping ? 1 : 0;
+        QVERIFY2(worker->isFinished(), at);
+        QCOMPARE(TestSeam::GateState(*worker), State::Closed);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QVERIFY2(OnView(*rig) == *afterClose, at);
+        rig.reset();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    qInfo("closed in a jump at %d of %d hand-overs", inAJump, occurrences);
+    QVERIFY(inAJump > 0);
 }
 
 QTEST_MAIN(tst_FaultSweep)

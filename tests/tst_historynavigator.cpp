@@ -4,22 +4,29 @@
 #include "ProgramRig.h"
 #include "RunLookAhead.h"
 #include "ServeUntil.h"
+#include "StepTarget.h"
 #include "SurfaceView.h"
 #include "TQuicksort.h"
 #include "TestSeam.h"
+#include "UEinstell.h"
 #include "UMain.h"
+#include "ValueSets.h"
 #include "WalkRecorder.h"
 #include "WalkTexts.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSlider>
+#include <QTimer>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TFeld)
+Q_DECLARE_METATYPE(StepDirection)
 
 namespace {
 
@@ -130,6 +137,8 @@ QString CallOutOfView(TfrmMain &main, bool scrolls)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Press)
+
 class tst_HistoryNavigator : public QObject
 {
     Q_OBJECT
@@ -149,7 +158,147 @@ private slots:
     void viewFollowsTheCurrentCall_data();
     void viewFollowsTheCurrentCall();
     void wheelMovesTheViewUntilTheNextEntry();
+    void automaticBoxPausesAndResumes_data();
+    void automaticBoxPausesAndResumes();
+    void settingsShowTheColumnsAutomaticMode();
+    void stepSizeSetsWhereThePressesGo_data();
+    void stepSizeSetsWhereThePressesGo();
 };
+
+void tst_HistoryNavigator::automaticBoxPausesAndResumes_data()
+{
+    QTest::addColumn<bool>("confirmedAutomatic");
+    QTest::addColumn<bool>("tick");
+    QTest::addColumn<bool>("lookBackFirst");
+    QTest::addColumn<bool>("timer");
+
+    QTest::newRow("ticked at a pause: the timer runs") << false << true << false << true;
+    QTest::newRow("unticked at a pause: the timer stops") << true << false << false << false;
+    QTest::newRow("ticked while looking back: still, until the newest is on view")
+        << false << true << true << false;
+}
+
+// The column's "Automatisch fortfahren" shows the walk's mode and switches
+// it at a pause: ticked, the timer runs at the dialog's speed; unticked, the
+// walk waits for the learner.
+void tst_HistoryNavigator::automaticBoxPausesAndResumes()
+{
+    QFETCH(bool, confirmedAutomatic);
+    QFETCH(bool, tick);
+    QFETCH(bool, lookBackFirst);
+    QFETCH(bool, timer);
+    constexpr int kSpeedMs = 4500;
+
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    rig.OpenSettings([&](TfrmEinstell &dialog) {
+        main.Session().EditSettings(ValueSet{kFiveValues, 5});
+        ChildNamed<QCheckBox>(dialog, "CbxUseTimer")->setChecked(confirmedAutomatic);
+        ChildNamed<QSlider>(dialog, "TbrSpeed")->setValue(kSpeedMs);
+        QTest::mouseClick(ChildNamed<QPushButton>(dialog, "cmdSave"), Qt::LeftButton);
+    });
+    auto *box = ChildNamed<QCheckBox>(main, "chkAutomatisch");
+    QCOMPARE(box->isChecked(), confirmedAutomatic);
+    QVERIFY(rig.ClickNextAndWait());
+    QVERIFY(rig.ClickNextAndWait());
+    const QTimer &stepTimer = TestSeam::StepTimer(main.Session());
+    QCOMPARE(stepTimer.isActive(), confirmedAutomatic);
+    if (lookBackFirst)
+        QTest::mouseClick(ChildNamed<QPushButton>(main, "cmdSchrittZurueck"), Qt::LeftButton);
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(box->isChecked(), tick);
+    QCOMPARE(main.Session().State().Automatic, tick);
+    QCOMPARE(stepTimer.isActive(), timer);
+    if (tick)
+        QCOMPARE(stepTimer.interval(), kSpeedMs);
+    if (lookBackFirst) {
+        // Back at the newest entry the walk goes on by itself again.
+        QTest::mouseClick(ChildNamed<QPushButton>(main, "cmdSchrittVor"), Qt::LeftButton);
+        QVERIFY(stepTimer.isActive());
+    }
+}
+
+// Switched in the column, the dialog's box shows the same when it opens, and
+// ready values chosen afterwards keep it.
+void tst_HistoryNavigator::settingsShowTheColumnsAutomaticMode()
+{
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    auto *box = ChildNamed<QCheckBox>(main, "chkAutomatisch");
+    QVERIFY(!box->isChecked());
+    for (const bool ticked : {true, false, true}) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(box->isChecked(), ticked);
+        bool shown = !ticked;
+        rig.OpenSettings([&](TfrmEinstell &dialog) {
+            shown = ChildNamed<QCheckBox>(dialog, "CbxUseTimer")->isChecked();
+            dialog.close();
+        });
+        QCOMPARE(shown, ticked);
+    }
+    auto *examples = ChildNamed<QComboBox>(main, "cboBeispielwerte");
+    examples->setCurrentIndex(kAscending);
+    emit examples->activated(kAscending);
+    QVERIFY(box->isChecked());
+    QVERIFY(rig.ClickNextAndWait());
+    QVERIFY(TestSeam::StepTimer(main.Session()).isActive());
+}
+
+void tst_HistoryNavigator::stepSizeSetsWhereThePressesGo_data()
+{
+    QTest::addColumn<int>("newest"); // the run walked step by step to this entry
+    QTest::addColumn<int>("from"); // the entry on view before the press
+    QTest::addColumn<int>("size"); // the entry of "Schrittweite"
+    QTest::addColumn<Press>("press");
+    QTest::addColumn<StepDirection>("direction");
+
+    QTest::newRow("partition, Alt+Left from the newest")
+        << 30 << 30 << 1 << Press::AltLeft << StepDirection::Back;
+    QTest::newRow("call, \"Schritt vor\" within the history")
+        << 30 << 2 << 2 << Press::ForwardButton << StepDirection::Forward;
+    QTest::newRow("whole run, \"Schritt zurück\" to entry 1")
+        << 20 << 20 << 3 << Press::BackButton << StepDirection::Back;
+    QTest::newRow("call, Alt+Right beyond the newest")
+        << 3 << 3 << 2 << Press::AltRight << StepDirection::Forward;
+    QTest::newRow("partition, \"Schritt vor\" from an older entry beyond the newest")
+        << 8 << 4 << 1 << Press::ForwardButton << StepDirection::Forward;
+    QTest::newRow("single, \"Schritt vor\" with a question open: closed, one step on")
+        << 4 << 4 << 0 << Press::ForwardButton << StepDirection::Forward;
+}
+
+// The buttons and their keys go where the step size says, in the history
+// and beyond its newest entry; a question open is closed unanswered.
+void tst_HistoryNavigator::stepSizeSetsWhereThePressesGo()
+{
+    QFETCH(int, newest);
+    QFETCH(int, from);
+    QFETCH(int, size);
+    QFETCH(Press, press);
+    QFETCH(StepDirection, direction);
+
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    Confirm(rig, kFiveValues, 5, false);
+    ChildNamed<QCheckBox>(main, "chkVorhersagen")->setChecked(true);
+    while (main.Session().History().Size() <= newest)
+        QVERIFY(rig.ClickNextAndWait());
+    main.Session().ShowEntry(from);
+    ChildNamed<QComboBox>(main, "cboSchrittweite")->setCurrentIndex(size);
+    const qint32 target
+        = StepTarget::Of(RunLookAhead::Of({kFiveValues, 5}), from, kStepSizes.at(size), direction);
+    QVERIFY(target != from);
+    // A question is open at the fifth pause alone, while it is the newest.
+    QCOMPARE(main.Session().Aids().OpenQuestion().has_value(), from == 4 && newest == 4);
+    const QString score = main.Session().Aids().Score();
+
+    Do(main, press);
+    QVERIFY(
+        ServeUntil([&] { return main.Session().State().Current != RunSession::Phase::Walking; }));
+    QCOMPARE(main.Session().History().OnView(), target);
+    QCOMPARE(main.Session().History().Size(), std::max(newest, target) + 1);
+    QCOMPARE(main.Session().Aids().Score(), score);
+}
 
 void tst_HistoryNavigator::columnRightOfTheWindowsControls()
 {
@@ -162,6 +311,9 @@ void tst_HistoryNavigator::columnRightOfTheWindowsControls()
              ChildNamed<QGroupBox>(main, "GbxQuickQuell")->font());
     const QList<QWidget *> aids{ChildNamed<QPushButton>(main, "cmdSchrittZurueck"),
                                 ChildNamed<QPushButton>(main, "cmdSchrittVor"),
+                                ChildNamed<QLabel>(main, "lblSchrittweite"),
+                                ChildNamed<QComboBox>(main, "cboSchrittweite"),
+                                ChildNamed<QCheckBox>(main, "chkAutomatisch"),
                                 ChildNamed<QLabel>(main, "lblSchrittzaehler"),
                                 ChildNamed<QPushButton>(main, "cmdBildKopieren")};
     int lowest = 0;
@@ -171,8 +323,8 @@ void tst_HistoryNavigator::columnRightOfTheWindowsControls()
         QVERIFY(ChildNamed<QGroupBox>(main, "GbxLernhilfen")->rect().contains(aid->geometry()));
         lowest = std::max(lowest, aid->geometry().bottom());
     }
-    // Room below for the aids still to come.
-    QVERIFY(lowest < ChildNamed<QGroupBox>(main, "GbxLernhilfen")->height() / 3);
+    // Above the panel of the questions, which keeps its room.
+    QVERIFY(lowest < ChildNamed<QWidget>(main, "PnlVorhersagen")->geometry().top());
 
     // Before any values the counter's place says where to begin, and a
     // screen reader reads it as the label's name.
@@ -214,6 +366,8 @@ void tst_HistoryNavigator::columnRightOfTheWindowsControls()
                                     ChildNamed<QPushButton>(main, "cmdInfo"),
                                     ChildNamed<QPushButton>(main, "cmdSchrittZurueck"),
                                     ChildNamed<QPushButton>(main, "cmdSchrittVor"),
+                                    ChildNamed<QComboBox>(main, "cboSchrittweite"),
+                                    ChildNamed<QCheckBox>(main, "chkAutomatisch"),
                                     ChildNamed<QPushButton>(main, "cmdBildKopieren"),
                                     ChildNamed<QPushButton>(main, "cmdPraesentation"),
                                     ChildNamed<QPushButton>(main, "cmdArbeitsblatt"),

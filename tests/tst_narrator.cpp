@@ -2,9 +2,13 @@
 #include "ChildNamed.h"
 #include "PredictionPanel.h"
 #include "ProgramRig.h"
+#include "RunSession.h"
+#include "ServeUntil.h"
 #include "TestSeam.h"
 #include "UMain.h"
+#include "ValueSets.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -20,6 +24,7 @@ class tst_Narrator : public QObject
 private slots:
     void eventsOfAnAction_data();
     void eventsOfAnAction();
+    void walkOnSpeaksTheTargetOnce();
 };
 
 namespace {
@@ -144,6 +149,40 @@ void tst_Narrator::eventsOfAnAction()
         QCoreApplication::processEvents();
         QCOMPARE(spy.Count(main.findChild<QObject *>(source)), 0);
     }
+}
+
+// "Schritt vor" with "Ganzer Lauf" walks on through every pause to the end:
+// a screen reader hears the end's words once, and none of a pause passed.
+void tst_Narrator::walkOnSpeaksTheTargetOnce()
+{
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    rig.Confirm(kFiveValues, 5, false);
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QVERIFY(rig.ClickNextAndWait());
+    ChildNamed<QComboBox>(main, "cboSchrittweite")->setCurrentIndex(3);
+    ChildNamed<QPushButton>(main, "cmdSchrittVor")->setFocus();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    AccessibleEventSpy spy(QAccessible::Announcement);
+    const QObject *beside = ChildNamed<QPushButton>(main, "cmdSchrittVor");
+#else
+    AccessibleEventSpy spy(QAccessible::TextInserted);
+    const QObject *beside = nullptr;
+#endif
+    QCoreApplication::processEvents();
+    spy.Clear();
+
+    QTest::mouseClick(ChildNamed<QPushButton>(main, "cmdSchrittVor"), Qt::LeftButton);
+    QVERIFY(
+        ServeUntil([&] { return main.Session().State().Current == RunSession::Phase::Finished; }));
+    QTRY_COMPARE(spy.Texts(beside).size(), 1);
+    QVERIFY2(
+        spy.Texts(beside).first().startsWith(QStringLiteral("Array wurde komplett sortier !!!!")),
+        qPrintable(spy.Texts(beside).first()));
+    // Whatever was still due has come: nothing more was said.
+    QCoreApplication::processEvents();
+    QCOMPARE(spy.Texts(beside).size(), 1);
 }
 
 QTEST_MAIN(tst_Narrator)

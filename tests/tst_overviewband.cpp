@@ -3,11 +3,15 @@
 #include "ProgramRig.h"
 #include "ServeUntil.h"
 #include "SurfaceProbe.h"
+#include "TestSeam.h"
 #include "UEinstell.h"
 #include "UMain.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QHeaderView>
+#include <QSlider>
+#include <QTimer>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TFeld)
@@ -83,6 +87,8 @@ private slots:
     void exampleValuesAreTheNextRun_data();
     void exampleValuesAreTheNextRun();
     void ownValuesAgainAfterAnEdit();
+    void exampleValuesTakeTheDialogsPacing_data();
+    void exampleValuesTakeTheDialogsPacing();
     void bandGrowsWithTheWindow();
     void arrayFollowsTheEntryOnView_data();
     void arrayFollowsTheEntryOnView();
@@ -531,6 +537,67 @@ void tst_OverviewBand::ownValuesAgainAfterAnEdit()
     QCOMPARE(ChildNamed<QComboBox>(main, "cboBeispielwerte")->currentText(),
              QStringLiteral("Eigene Werte"));
     QCOMPARE(main.Session().NextRun().Werte[2], -7);
+}
+
+void tst_OverviewBand::exampleValuesTakeTheDialogsPacing_data()
+{
+    QTest::addColumn<bool>("openDialog");
+    QTest::addColumn<bool>("tick");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<bool>("pressOk");
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<int>("intervalMs");
+
+    QTest::newRow("before the dialog was ever opened: waits for the learner")
+        << false << false << 0 << false << false << 2000;
+    QTest::newRow("dialog ticked at 7000 ms, closed without OK")
+        << true << true << 7000 << false << true << 7000;
+    QTest::newRow("dialog ticked at the slowest, with OK")
+        << true << true << 20000 << true << true << 20000;
+    QTest::newRow("dialog ticked at the fastest, with OK")
+        << true << true << 500 << true << true << 500;
+    QTest::newRow("dialog unticked at 900 ms, closed without OK")
+        << true << false << 900 << false << false << 900;
+}
+
+// "Beispielwerte" hands over the pacing the dialog holds as its OK would: the
+// newcomer's first "Sortieren" stops at the run's first step, and in
+// automatic mode the timer waits the dialog's interval there.
+void tst_OverviewBand::exampleValuesTakeTheDialogsPacing()
+{
+    QFETCH(bool, openDialog);
+    QFETCH(bool, tick);
+    QFETCH(int, speed);
+    QFETCH(bool, pressOk);
+    QFETCH(bool, automatic);
+    QFETCH(int, intervalMs);
+
+    ProgramRig rig;
+    TfrmMain &main = rig.Main();
+    if (openDialog) {
+        rig.OpenSettings([&](TfrmEinstell &dialog) {
+            ChildNamed<QCheckBox>(dialog, "CbxUseTimer")->setChecked(tick);
+            ChildNamed<QSlider>(dialog, "TbrSpeed")->setValue(speed);
+            if (pressOk)
+                QTest::mouseClick(ChildNamed<QPushButton>(dialog, "cmdSave"), Qt::LeftButton);
+            else
+                dialog.close();
+        });
+    }
+    auto *examples = ChildNamed<QComboBox>(main, "cboBeispielwerte");
+    const int ascending = examples->findText(QStringLiteral("Aufsteigend sortiert"));
+    examples->setCurrentIndex(ascending);
+    emit examples->activated(ascending);
+
+    QVERIFY(rig.ClickNextAndWait());
+    const QTimer &timer = TestSeam::StepTimer(main.Session());
+    QCOMPARE(main.Session().History().Size(), 1);
+    QCOMPARE(main.Session().State().Current, RunSession::Phase::Paused);
+    QVERIFY(ChildNamed<QLabel>(main, "lblSchrittzaehler")
+                ->text()
+                .startsWith(QStringLiteral("Schritt 1 von ")));
+    QCOMPARE(timer.isActive(), automatic);
+    QCOMPARE(timer.interval(), intervalMs);
 }
 
 void tst_OverviewBand::bandGrowsWithTheWindow()

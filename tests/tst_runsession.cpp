@@ -3,12 +3,15 @@
 #include "RunLookAhead.h"
 #include "ServeUntil.h"
 #include "SessionRig.h"
+#include "StepTarget.h"
 #include "SurfaceProbe.h"
 #include "TestSeam.h"
 #include "WalkRecorder.h"
 
 #include <QTimer>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(StepSize)
 
 using Phase = RunSession::Phase;
 Q_DECLARE_METATYPE(TFeld)
@@ -33,11 +36,11 @@ bool Act(SessionRig &rig, const QString &action)
     if (action == QLatin1String("go"))
         return rig.GoOnAndWait();
     if (action == QLatin1String("fwd")) {
-        session.Forward();
+        session.Step(StepDirection::Forward);
         return ServeUntil([&] { return session.State().Current != Phase::Walking; });
     }
     if (action == QLatin1String("back")) {
-        session.Back();
+        session.Step(StepDirection::Back);
         return true;
     }
     if (action.startsWith(QLatin1String("show:"))) {
@@ -78,6 +81,21 @@ bool Act(SessionRig &rig, const QString &action)
     return false;
 }
 
+// The picture of each entry of a run, as a walk step by step paints it:
+// each pause's, then the end's. Nothing if the walk does not end.
+QList<size_t> PicturesOfEveryEntry(const TFeld &values, int count)
+{
+    PaintedWalk painted;
+    QList<size_t> pictures;
+    if (painted.Walk(values, count, [&](const PaintedWalk::Moment &) {
+            pictures << PictureHash(painted.Image());
+            return false;
+        }))
+        return {};
+    pictures << PictureHash(painted.Image());
+    return pictures;
+}
+
 } // namespace
 
 // The run session without any window: its phases, going back and forth
@@ -95,6 +113,10 @@ private slots:
     void eachEntryIsToldOnce();
     void endOfRunReloadsTheSettings();
     void editedSettingsWaitForOk();
+    void stepForwardWalksOnToTheTarget_data();
+    void stepForwardWalksOnToTheTarget();
+    void timerKeepsToItsBounds_data();
+    void timerKeepsToItsBounds();
     void closedWorkerStartsNoRun();
     void decisionsHoldTheWalk_data();
     void decisionsHoldTheWalk();
@@ -212,13 +234,8 @@ void tst_RunSession::entryOnViewIsWhatTheRunShowedThere()
     QFETCH(TFeld, values);
     QFETCH(int, count);
 
-    PaintedWalk painted;
-    QList<size_t> pictures;
-    QVERIFY(!painted.Walk(values, count, [&](const PaintedWalk::Moment &) {
-        pictures << PictureHash(painted.Image());
-        return false;
-    }));
-    pictures << PictureHash(painted.Image());
+    const QList<size_t> pictures = PicturesOfEveryEntry(values, count);
+    QVERIFY(!pictures.isEmpty());
     const QList<WalkPause> pauses = RunLookAhead::Of({values, count});
 
     SessionRig rig;
@@ -350,6 +367,115 @@ void tst_RunSession::editedSettingsWaitForOk()
     QCOMPARE(chosen.size(), 1);
     QVERIFY(session.NextRun().Werte == MakeValues({1, 2}));
     QVERIFY(session.SettingsValues().Werte == MakeValues({1, 2}));
+}
+
+void tst_RunSession::stepForwardWalksOnToTheTarget_data()
+{
+    QTest::addColumn<TFeld>("values");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<StepSize>("size");
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<bool>("asking");
+
+    QTest::newRow("whole run from the first pause of the deepest ten, asking")
+        << kDeepest << 10 << 0 << StepSize::WholeRun << false << true;
+    QTest::newRow("partition from the first pause of the deepest ten, automatic, asking")
+        << kDeepest << 10 << 0 << StepSize::Partition << true << true;
+    QTest::newRow("call from entry 30 of the deepest ten, automatic")
+        << kDeepest << 10 << 30 << StepSize::Call << true << false;
+    QTest::newRow("partition from entry 6 of five values")
+        << kFiveValues << 5 << 6 << StepSize::Partition << false << false;
+}
+
+// Beyond the newest entry "Schritt vor" walks on to its target in one go:
+// every pause passed is in the history as the walk showed it, only the
+// target is shown and told, no question of a pause passed opens, and in
+// automatic mode the timer runs at the target. One single step back then
+// shows the pause before the target as a walk step by step painted it.
+void tst_RunSession::stepForwardWalksOnToTheTarget()
+{
+    QFETCH(TFeld, values);
+    QFETCH(int, count);
+    QFETCH(int, start);
+    QFETCH(StepSize, size);
+    QFETCH(bool, automatic);
+    QFETCH(bool, asking);
+
+    const QList<size_t> pictures = PicturesOfEveryEntry(values, count);
+    QVERIFY(!pictures.isEmpty());
+    const QList<WalkPause> pauses = RunLookAhead::Of({values, count});
+    const qint32 target = StepTarget::Of(pauses, start, size, StepDirection::Forward);
+    QVERIFY(target > start + 1);
+
+    SessionRig rig;
+    RunSession &session = rig.session;
+    rig.Confirm({values, count}, automatic);
+    session.SetAidAsking(Aid::Predictions, asking);
+    QVERIFY(rig.WalkTo(start));
+    session.SetPace(automatic, size);
+    QSignalSpy steps(&session, &RunSession::StepShown);
+    QSignalSpy entries(&session, &RunSession::EntryShown);
+    QList<qint32> askedAt;
+    connect(&session, &RunSession::QuestionChanged, &session, [&] {
+        if (session.Aids().OpenQuestion())
+            askedAt << session.History().Size() - 1;
+    });
+    session.Step(StepDirection::Forward);
+    QVERIFY(ServeUntil([&] { return session.State().Current != Phase::Walking; }));
+
+    QCOMPARE(session.History().Size(), target + 1);
+    QCOMPARE(session.History().OnView(), target);
+    for (qint32 index = 0; index < pauses.size() && index <= target; ++index)
+        QVERIFY2(session.History().Entry(index) == pauses.at(index), QByteArray::number(index));
+    QCOMPARE(session.History().EntryOnView().RunEnd(), target == pauses.size());
+    QCOMPARE(steps.size(), 1);
+    QCOMPARE(entries.size(), 1);
+    for (const qint32 at : std::as_const(askedAt))
+        QCOMPARE(at, target);
+    QCOMPARE(TestSeam::StepTimer(session).isActive(),
+             automatic && target < pauses.size() && !session.Aids().AnyOpen());
+    QVERIFY(PictureHash(session.PictureOnView().Image()) == pictures.at(target));
+
+    session.SetPace(automatic, StepSize::Single);
+    session.Step(StepDirection::Back);
+    QCOMPARE(session.History().OnView(), target - 1);
+    QVERIFY(PictureHash(session.PictureOnView().Image()) == pictures.at(target - 1));
+}
+
+void tst_RunSession::timerKeepsToItsBounds_data()
+{
+    QTest::addColumn<int>("speedMs");
+    QTest::addColumn<int>("intervalMs");
+
+    QTest::newRow("none at all") << 0 << 500;
+    QTest::newRow("below the shortest") << 499 << 500;
+    QTest::newRow("negative") << -2000 << 500;
+    QTest::newRow("the shortest") << 500 << 500;
+    QTest::newRow("the longest") << 20000 << 20000;
+    QTest::newRow("a minute") << 60000 << 20000;
+}
+
+// Whatever speed reaches the session, a run steps no faster than a learner
+// reads and no slower than a run seems alive, at the OK as with ready values.
+void tst_RunSession::timerKeepsToItsBounds()
+{
+    QFETCH(int, speedMs);
+    QFETCH(int, intervalMs);
+
+    for (const bool chosen : {false, true}) {
+        SessionRig rig;
+        RunSession &session = rig.session;
+        session.EditSettings({MakeValues({2, 1}), 2});
+        session.EditPacing(true, speedMs);
+        if (chosen)
+            session.ChooseValues({MakeValues({1, 2}), 2});
+        else
+            session.Configure();
+        QVERIFY(rig.GoOnAndWait());
+        QVERIFY(TestSeam::StepTimer(session).isActive());
+        QCOMPARE(TestSeam::StepTimer(session).interval(), intervalMs);
+    }
 }
 
 void tst_RunSession::decisionsHoldTheWalk_data()

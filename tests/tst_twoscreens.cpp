@@ -4,19 +4,25 @@
 #include "PaintedWalk.h"
 #include "ProgramRig.h"
 #include "ReadableColours.h"
+#include "RunLookAhead.h"
 #include "RunSession.h"
+#include "ServeUntil.h"
 #include "SurfaceView.h"
 #include "SystemColors.h"
 #include "TCanvas.h"
+#include "TestSeam.h"
 #include "UMain.h"
 #include "UPraesentation.h"
 #include "ValueSets.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
@@ -131,6 +137,8 @@ private slots:
     void presentationKeys();
     void presentationBlacksTheScreen_data();
     void presentationBlacksTheScreen();
+    void presentationSwitchesAutomaticMode();
+    void presentationKeysFollowTheStepSize();
     void presentationCloses_data();
     void presentationCloses();
     void presentationFitsTheScreen_data();
@@ -325,6 +333,49 @@ void tst_TwoScreens::presentationBlacksTheScreen()
     QVERIFY(QColor(back.pixel(back.width() / 2, back.height() / 3)) != QColor(Qt::black));
 }
 
+// "P" ticks and unticks the main window's "Automatisch fortfahren": the
+// walk paused on the projector goes on by itself, and stops again.
+void tst_TwoScreens::presentationSwitchesAutomaticMode()
+{
+    Presenting on(2);
+    QVERIFY(on.ok);
+    TfrmMain &main = on.rig.Main();
+    const bool before = main.Session().State().Automatic;
+    for (const bool automatic : {!before, before}) {
+        QTest::keyClick(on.presentation, Qt::Key_P);
+        QCOMPARE(main.Session().State().Automatic, automatic);
+        QCOMPARE(ChildNamed<QCheckBox>(main, "chkAutomatisch")->isChecked(), automatic);
+        QCOMPARE(TestSeam::StepTimer(main.Session()).isActive(), automatic);
+    }
+    QCOMPARE(main.Session().History().OnView(), 1);
+}
+
+// With the main window's "Ganzer Lauf", the forward keys go through the run
+// to its end as "Schritt vor" does, and the back keys to entry 1; with the
+// run ended, the forward keys start the next, as the step button does.
+void tst_TwoScreens::presentationKeysFollowTheStepSize()
+{
+    Presenting on(2, false, kFiveValues, 5);
+    QVERIFY(on.ok);
+    TfrmMain &main = on.rig.Main();
+    const auto entries = static_cast<qint32>(RunLookAhead::Of({kFiveValues, 5}).size()) + 1;
+    ChildNamed<QComboBox>(main, "cboSchrittweite")->setCurrentIndex(3);
+
+    QTest::keyClick(on.presentation, Qt::Key_PageDown);
+    QVERIFY(ServeUntil([&] { return main.Session().State().WalkStill; }));
+    QCOMPARE(main.Session().History().Size(), entries);
+    QCOMPARE(main.Session().State().Current, RunSession::Phase::Finished);
+    QCOMPARE(TextOf(*on.presentation, "lblZaehler"),
+             ChildNamed<QLabel>(main, "lblSchrittzaehler")->text());
+
+    QTest::keyClick(on.presentation, Qt::Key_Left);
+    QCOMPARE(main.Session().History().OnView(), 0);
+    QTest::keyClick(on.presentation, Qt::Key_End);
+    QTest::keyClick(on.presentation, Qt::Key_Space);
+    QVERIFY(ServeUntil([&] { return main.Session().State().WalkStill; }));
+    QCOMPARE(main.Session().History().Size(), 1);
+}
+
 void tst_TwoScreens::presentationCloses_data()
 {
     QTest::addColumn<int>("key");
@@ -471,7 +522,7 @@ void tst_TwoScreens::screenShowsEveryStep()
         else if (key == Qt::Key_Right)
             session.GoOn();
         else
-            session.Back();
+            session.Step(StepDirection::Back);
         return on.rig.WaitForPauseOrEnd();
     };
     QTRY_VERIFY(ScreenShowsSurface(*view, presenting));

@@ -153,7 +153,9 @@ void tst_UArbeitsblatt::buttonSitsInTheColumnBelowItsNeighbours()
     TfrmMain &main = rig.Main();
     QCOMPARE(ChildNamed<QPushButton>(main, "cmdArbeitsblatt")->parentWidget(),
              ChildNamed<QGroupBox>(main, "GbxLernhilfen"));
-    QCOMPARE(ChildNamed<QPushButton>(main, "cmdArbeitsblatt")->geometry(), QRect(12, 224, 156, 29));
+    // The column's buttons lie 36 pixels apart, this one last of them.
+    QCOMPARE(ChildNamed<QPushButton>(main, "cmdArbeitsblatt")->geometry(),
+             ChildNamed<QPushButton>(main, "cmdPraesentation")->geometry().translated(0, 36));
     QCOMPARE(ChildNamed<QPushButton>(main, "cmdArbeitsblatt")->font(),
              ChildNamed<QPushButton>(main, "cmdBildKopieren")->font());
     QCOMPARE(ChildNamed<QPushButton>(main, "cmdArbeitsblatt")->text(),

@@ -888,6 +888,18 @@
         <source>Rekursion verfolgen</source>
         <translation>Follow the recursion</translation>
     </message>
+    <message>
+        <source>Lässt den Lauf nach der eingestellten Zeit von selbst weitergehen; ohne Haken hält er an (P in der Präsentation).</source>
+        <translation>Lets the run go on by itself after the set time; unticked, it stops (P in the presentation).</translation>
+    </message>
+    <message>
+        <source>Automatisch fortfahren</source>
+        <translation>Continue automatically</translation>
+    </message>
+    <message>
+        <source>Wie weit „Schritt vor“ und „Schritt zurück“ gehen (Alt+Rechts, Alt+Links): einen Schritt, bis zum Ende einer Zerlegung, bis zum Beginn eines Aufrufs oder durch den ganzen Lauf.</source>
+        <translation>How far “Step forward” and “Step back” go (Alt+Right, Alt+Left): one step, to the end of a partition, to the start of a call or through the whole run.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPraesentation</name>

@@ -4,7 +4,9 @@
 # Python's AT-SPI bindings as the client. The client confirms 7 2 5 9 1 in
 # the settings dialog, steps a run and checks what the drawing and the step
 # button say at the first five pauses; what it read is left in the output
-# folder.
+# folder. Started once more, it is taken the way a newcomer goes: an example
+# chosen without the settings, one press of "Sortieren", and the run waits
+# at its first step (newcomer_start.py).
 #
 # Usage: e2e_atspi.sh <program> <output folder>
 set -euo pipefail
@@ -47,4 +49,11 @@ if [ "$status" -eq 0 ]; then
     timeout 20 tail --pid="$program_pid" -f /dev/null || { echo "the program did not end" >&2; exit 1; }
     wait "$program_pid" || status=$?
 fi
-exit "$status"
+[ "$status" -eq 0 ] || exit "$status"
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
+program_pid=$!
+pids+=("$program_pid")
+/usr/bin/python3 "$here/newcomer_start.py" "$program_pid" | tee "$out/newcomer.txt" || exit 1
+timeout 20 tail --pid="$program_pid" -f /dev/null || { echo "the program did not end" >&2; exit 1; }
+wait "$program_pid"

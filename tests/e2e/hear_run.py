@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Drives the program by the keyboard alone, as a blind learner does, and
-checks what Orca speaks: each step's explanation and then the picture's
+checks what Orca speaks: the newcomer's start (an example chosen without the
+settings, one press of "Sortieren", heard as one step, and the keys still
+answered after it), each step's explanation and then the picture's
 description after each press of the step button, the way back and forth
 through a run, a question, its feedback and the score, a decision answered
 wrong, the end of the run, and the help that F1 opens, with the words of its
@@ -185,19 +187,45 @@ def main():
             raise Failed("Orca never spoke")
         time.sleep(0.1)
     time.sleep(1)
+    for name, walk in (("newcomer", newcomer), ("program", steps)):
+        ears.mark()
+        with open("%s/%s.log" % (out, name), "w") as program_log:
+            run = subprocess.Popen([program], stdout=program_log, stderr=subprocess.STDOUT)
+        try:
+            ears.expect("Zerlegomat")
+            app = None
+            while app is None:
+                app = application(run.pid)
+                time.sleep(0.1)
+            walk(ears, app)
+        finally:
+            run.terminate()
+            run.wait(10)
+
+
+def newcomer(ears, app):
+    """An example chosen without the settings and one press of "Sortieren":
+    Orca speaks the first step alone, and answers the next key."""
+    # A closed combo box is named by its current entry; Down chooses the
+    # next one, past "Zufällige Werte".
+    tab_to(app, "Eigene Werte")
+    keys("Down")
+    ears.expect("Zufällige Werte")
+    keys("Down")
+    ears.expect("Aufsteigend sortiert")
+    tab_to(app, "Sortieren", back=True)
+    time.sleep(1)
     ears.mark()
-    with open(out + "/program.log", "w") as program_log:
-        run = subprocess.Popen([program], stdout=program_log, stderr=subprocess.STDOUT)
-    try:
-        ears.expect("Zerlegomat")
-        app = None
-        while app is None:
-            app = application(run.pid)
-            time.sleep(0.1)
-        steps(ears, app)
-    finally:
-        run.terminate()
-        run.wait(10)
+    keys("space")
+    ears.expect("Quicksort wird das erste mal aufgerufen, die Arbeit beginnt.",
+                "Aufruf QuickSort(1,5), Ebene 1: F[1] = 1, F[2] = 2, F[3] = 3, F[4] = 4, "
+                "F[5] = 5.")
+    # The run waits at its first step: the next key is heard as the second.
+    time.sleep(3)
+    keys("alt+Right")
+    heard = ears.expect("Als Pivotelement wurde F[3] ausgwählt (3).")
+    if "Lauf beendet." in heard or "Linke und rechte Teilmenge" in heard:
+        raise Failed("the run went on by itself after the first press: %r" % heard)
 
 
 def step_until(ears, text, presses=40):

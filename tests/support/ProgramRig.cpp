@@ -182,5 +182,5 @@ bool ProgramRig::RunFinished() const
 
 void SetInterval(TfrmMain &main, int intervalMs)
 {
-    main.Session().SetPacing(TestSeam::Automatic(main.Session()), intervalMs);
+    TestSeam::SetPacing(main.Session(), TestSeam::Automatic(main.Session()), intervalMs);
 }

@@ -3,6 +3,7 @@
 #include "CallGeometry.h"
 #include "ListingFont.h"
 #include "ServeUntil.h"
+#include "TestSeam.h"
 
 namespace {
 // More than any run of ten values takes.
@@ -27,7 +28,7 @@ void SessionRig::Confirm(const ValueSet &run, bool automatic, int intervalMs)
 {
     session.EditSettings(run);
     session.Configure();
-    session.SetPacing(automatic, intervalMs);
+    TestSeam::SetPacing(session, automatic, intervalMs);
 }
 
 bool SessionRig::GoOnAndWait()

@@ -27,6 +27,15 @@ struct TestSeam
     {
         session.SetProbes(std::move(probes));
     }
+    // The walk's pacing as the settings' OK hands it over, but with an
+    // interval of any length: 0 ms for a walk at full speed, a few ms for a
+    // quick one, a minute for a timer that never ticks within a test.
+    template<class RunSession>
+    static void SetPacing(RunSession &session, bool automatic, int intervalMs)
+    {
+        session.automatic = automatic;
+        session.stepTimer->setInterval(intervalMs);
+    }
     // The step timer's tick, at once.
     template<class RunSession> static void Tick(RunSession &session) { session.TmrGoTimer(); }
     template<class RunSession> static bool Automatic(const RunSession &session)
