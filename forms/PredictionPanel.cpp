@@ -22,6 +22,8 @@ constexpr std::array kAids{Aid::Predictions, Aid::Decisions, Aid::Recursion};
 // Position answers lie in rows of this many buttons; word answers in two columns.
 constexpr int kPositionColumns = 5;
 constexpr int kWordColumns = 2;
+// Room each side of an answer's text.
+constexpr int kAnswerPadding = 6;
 
 // Digit key k answers position k, 0 position 10.
 constexpr int kDigitKeys = 10;
@@ -163,7 +165,12 @@ void PredictionPanel::ShowAnswersOf(const AidQuestion &question)
         });
         if (question.WalkWaits) {
             button->setAccessibleDescription(question.Text);
-            widest = std::max(widest, button->sizeHint().width());
+            // A word needs its text and a little room each side, not the
+            // least width the style gives any push button.
+            const int needed
+                = button->fontMetrics().horizontalAdvance(answer.Caption) + 2 * kAnswerPadding;
+            button->setMinimumWidth(needed);
+            widest = std::max(widest, needed);
         }
         answerButtons << button;
     }

@@ -446,7 +446,11 @@ void tst_PredictionPanel::columnHoldsTheDecisions()
                 button->mapTo(ChildNamed<QGroupBox>(main, "GbxLernhilfen"), QPoint(0, 0)),
                 button->size());
             QVERIFY2(column.contains(inColumn), qPrintable(button->text()));
-            QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+            // Its text shows whole, a little room each side, and the button
+            // is not pressed flat.
+            QVERIFY2(button->width() >= button->fontMetrics().horizontalAdvance(button->text()) + 8,
+                     qPrintable(button->text()));
+            QVERIFY2(button->height() >= button->sizeHint().height(), qPrintable(button->text()));
             tabStop = NextTabStop(tabStop);
             QCOMPARE(tabStop, button);
         }
