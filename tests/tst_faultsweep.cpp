@@ -290,9 +290,12 @@ void tst_FaultSweep::closeWhileLookingBack()
 void tst_FaultSweep::closeDuringAJump_data()
 {
     QTest::addColumn<int>("size"); // the entry of "Schrittweite"
+    // The widest stride that still closes inside the jump: the first call's
+    // partition passes some fifty hand-overs.
+    QTest::addColumn<int>("widestStride");
 
-    QTest::newRow("whole run") << 3;
-    QTest::newRow("partition") << 1;
+    QTest::newRow("whole run") << 3 << 1000;
+    QTest::newRow("partition") << 1 << 7;
 }
 
 // "Schritt vor" from the first pause of the run over ten values walks on
@@ -302,9 +305,11 @@ void tst_FaultSweep::closeDuringAJump_data()
 void tst_FaultSweep::closeDuringAJump()
 {
     QFETCH(int, size);
+    QFETCH(int, widestStride);
 
     const int occurrences = Occurrences(HandshakePoint::HandOverServing);
-    const int stride = 7 * std::max(1, qEnvironmentVariableIntValue("ZM_SWEEP_STRIDE"));
+    const int stride
+        = std::min(widestStride, 7 * std::max(1, qEnvironmentVariableIntValue("ZM_SWEEP_STRIDE")));
     int inAJump = 0;
     for (int occurrence = 2; occurrence <= occurrences; occurrence += stride) {
         HandshakeLatch latch(HandshakePoint::HandOverServing, occurrence, false);
